@@ -1,0 +1,9 @@
+#include "device/DeviceTypes.h"
+
+#include "engine/assets/Types.h"
+
+namespace Device {
+
+void RegisterDeviceTypes() {}
+
+} // namespace Device

@@ -1,0 +1,9 @@
+#include "framework/FrameworkTypes.h"
+
+#include "engine/assets/Types.h"
+
+namespace Infrastructure {
+
+void RegisterFrameworkTypes() {}
+
+} // namespace Infrastructure

@@ -1,0 +1,9 @@
+#include "levels/LevelsTypes.h"
+
+#include "engine/assets/Types.h"
+
+namespace LevelElements {
+
+void RegisterLevelsTypes() {}
+
+} // namespace LevelElements
