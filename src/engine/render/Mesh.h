@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+struct MeshRecipe;
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 uv;
+    Color color;
+};
+
+/// Triangles that run clockwise seen from outside, so that their normal is `Cross(b - a, c - a)`.
+struct MeshGeometry {
+    /// The run of indices that is drawn with one material slot.
+    struct Section {
+        int slot = 0;
+        int first = 0;
+        int count = 0;
+    };
+
+    std::vector<MeshVertex> vertices;
+    std::vector<int> indices;
+    std::vector<Section> sections;
+    Bounds bounds;
+};
+
+/// A composed mesh can be built coarser, for when it is small on screen and for its shadow.
+enum class MeshDetail { Full, Reduced, Silhouette };
+
+/// Either composed from shapes in content (see docs/formats.md) and built on first use, or filled by code.
+class Mesh final : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Replaces everything with one section for slot 0. Normals are computed, smooth across texture seams too, and so
+    /// are the bounds. Allocates only when the mesh outgrows its past size.
+    void SetGeometry(std::span<const Vector3> positions, std::span<const Vector2> uvs, std::span<const int> triangles);
+
+    const MeshGeometry& Geometry(MeshDetail detail = MeshDetail::Full) const;
+    const std::vector<MeshVertex>& Vertices() const { return Geometry().vertices; }
+    const Bounds& LocalBounds() const { return Geometry().bounds; }
+    /// Differs after SetGeometry.
+    int Version() const { return _version; }
+
+    int BlendShapeCount() const;
+    /// Where the vertices of the full geometry are when this shape has all its weight.
+    const std::vector<MeshVertex>& BlendShape(int index) const;
+
+private:
+    std::shared_ptr<const MeshRecipe> _recipe;
+    mutable std::array<MeshGeometry, 3> _geometry;
+    mutable std::vector<std::vector<MeshVertex>> _blendShapes;
+    int _version = 0;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+} // namespace Engine
