@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class Sprite;
+
+/// How the fill amount of an Image uncovers it. `Radial` runs clockwise from the top.
+enum class ImageFill { None, FromLeft, FromRight, FromBottom, FromTop, Radial };
+
+/// A tinted sprite stretched over the rectangle, or the plain colour when there is no sprite.
+class Image final : public Graphic {
+public:
+    void Describe(Fields& fields) override;
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { _fillAmount = Math::Clamp01(amount); }
+    /// The part of the sprite that is shown, from (0, 0) at its bottom left to (1, 1).
+    const Rect& UvRect() const { return _uvRect; }
+    void SetUvRect(const Rect& uvRect) { _uvRect = uvRect; }
+
+    void Paint(Painter& painter, const Rect& rect) override;
+
+private:
+    std::shared_ptr<Sprite> _sprite;
+    Vector4 _border;
+    float _borderScale = 1.0f;
+    bool _preserveAspect = false;
+    ImageFill _fill = ImageFill::None;
+    float _fillAmount = 1.0f;
+    Rect _uvRect{{0.0f, 0.0f}, {1.0f, 1.0f}};
+};
+
+} // namespace Engine
