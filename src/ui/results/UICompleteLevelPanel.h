@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/results/CompleteLevelPanelBase.h"
+
+namespace UI {
+
+/// After a won runner level: pays its reward in coins and in crusher coins, and counts it toward the gift.
+class UICompleteLevelPanel final : public CompleteLevelPanelBase {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void StartNextLevel();
+
+private:
+    void OnShow() override;
+    void OnVideoRequested() override;
+    void PayOut(int amount, Engine::Vector2 start) override;
+
+    void AdvanceGift();
+    void ShowGiftProgress(float progress);
+
+    Engine::Ref<Engine::GameObject> _crusherRewardIcon;
+    Engine::Ref<Engine::GameObject> _prizeView;
+    Engine::Ref<Engine::Text> _gemsEarned;
+    Engine::Ref<Engine::Text> _giftPercents;
+};
+
+} // namespace UI
