@@ -33,7 +33,7 @@ struct GameConfig final : Engine::Asset {
     std::shared_ptr<Configs::CamerasConfig> CamerasConfig;
     Configs::AdsConfig AdsConfig;
     Configs::VibrationConfig VibrationConfig;
-    Configs::NotificationConfig NotificationConfig;
+    std::shared_ptr<Configs::NotificationConfig> NotificationConfig;
     Configs::SnakeConfig SnakeConfig;
     Configs::MovementConfig MovementConfig;
     EnemiesConfig GlobalEnemiesConfig;
@@ -47,8 +47,7 @@ struct GameConfig final : Engine::Asset {
     int DelayMenRegeneratedPopupShowInLevels = 0;
     std::shared_ptr<LevelsConfig> BaseCrusherLevels;
     std::shared_ptr<LevelsConfig> LoopCrusherLevels;
-    /// Named, not loaded, so that the runner does not pay for the arena's models.
-    Engine::AssetReference CrusherBaseLevel;
+    std::shared_ptr<Engine::Prefab> CrusherBaseLevel;
     std::shared_ptr<Configs::CamerasConfig> CrusherCamerasConfig;
     Configs::SnakeConfig CrusherSnakeConfig;
     Configs::SnakeConfig CrusherSatelliteSnakeConfig;
