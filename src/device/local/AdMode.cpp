@@ -1,0 +1,17 @@
+#include "device/local/AdMode.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Device {
+
+std::optional<AdMode> ParseAdMode(std::string_view name) {
+    static constexpr std::array<std::string_view, 6> Names = {"fill", "none", "fail", "skip", "offline", "random"};
+    const auto found = std::ranges::find(Names, name);
+    if (found == Names.end()) {
+        return std::nullopt;
+    }
+    return static_cast<AdMode>(found - Names.begin());
+}
+
+} // namespace Device

@@ -1,0 +1,16 @@
+#include "device/local/LocalPhone.h"
+
+namespace Device {
+
+LocalPhone& LocalPhone::Install(const LocalPhoneOptions& options) {
+    auto phone = std::make_unique<LocalPhone>(options);
+    LocalPhone& installed = *phone;
+    Device::Install(std::move(phone));
+    return installed;
+}
+
+LocalPhone::LocalPhone(const LocalPhoneOptions& options)
+    : _calls(options.recordsCalls), _adNetwork(_calls, options.adMode, options.seed),
+      _system(_calls, _adNetwork, options.opensUrls) {}
+
+} // namespace Device
