@@ -7,9 +7,11 @@
 #include <map>
 #include <stdexcept>
 
-namespace Playtest {
+namespace App {
+class View;
+}
 
-class Studio;
+namespace Playtest {
 
 struct SessionOptions {
     Engine::RuntimeOptions runtime;
@@ -84,12 +86,12 @@ public:
 
 private:
     void AddEngineCommands();
-    Studio& GetStudio();
+    App::View& GetView();
     void TakeStats(Engine::Json& answer);
 
-    /// Before the runtime, so that the GL context outlives everything that was drawn with it.
-    std::unique_ptr<Studio> _studio;
     Engine::Runtime _runtime;
+    /// Made when something is first drawn.
+    std::unique_ptr<App::View> _view;
     bool _rendersEveryFrame = false;
     std::map<std::string, Command, std::less<>> _commands;
     std::vector<std::function<void(Engine::Json&)>> _stateFields;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Roster.h"
 
 namespace Engine {
 
@@ -8,6 +9,9 @@ namespace Engine {
 /// screen, unless it is in world space. One nested in it is part of it, unless it overrides the sorting.
 class Canvas final : public Component {
 public:
+    /// The enabled ones.
+    static Roster<Canvas>& All();
+
     void Describe(Fields& fields) override;
 
     /// Higher is drawn later, and is asked first about a press.
@@ -32,6 +36,7 @@ private:
     void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged(bool /*keptWorldPose*/) override { OnLoaded(); }
 
     int _sortingOrder = 0;
     bool _overrideSorting = false;

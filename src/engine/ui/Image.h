@@ -9,7 +9,7 @@ class Sprite;
 /// How the fill amount of an Image uncovers it. `Radial` runs clockwise from the top.
 enum class ImageFill { None, FromLeft, FromRight, FromBottom, FromTop, Radial };
 
-/// A tinted sprite stretched over the rectangle, or the plain colour when there is no sprite.
+/// A tinted sprite stretched over the rectangle, sliced if it has borders; the plain colour when there is no sprite.
 class Image final : public Graphic {
 public:
     void Describe(Fields& fields) override;
@@ -25,8 +25,11 @@ public:
     void Paint(Painter& painter, const Rect& rect) override;
 
 private:
+    Rect FilledPart(const Rect& rect) const;
+    void PaintSlices(Painter& painter, const Rect& rect, const Rect& shown) const;
+    void PaintSector(Painter& painter, const Rect& rect) const;
+
     std::shared_ptr<Sprite> _sprite;
-    Vector4 _border;
     float _borderScale = 1.0f;
     bool _preserveAspect = false;
     ImageFill _fill = ImageFill::None;

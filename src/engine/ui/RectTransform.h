@@ -38,6 +38,8 @@ private:
     void OnCreate() override;
     void OnParentChanged(bool keptWorldPose) override;
 
+    static void RefitChildren(const GameObject& parent);
+    void ReadShorthands(Fields& fields);
     void Place(Vector2 anchoredPosition);
 
     Vector2 _anchorMin{0.5f, 0.5f};

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
-
-struct TextLayout;
 
 /// A label. Its text is UTF-8, and may hold line breaks and `<color=#rrggbb>coloured</color>` stretches.
 class Text final : public Graphic {
@@ -23,16 +21,11 @@ public:
 
 private:
     std::string _text;
-    float _size = 48.0f;
-    Alignment _alignment = Alignment::Center;
-    bool _wraps = false;
-    bool _shrinksToFit = false;
-    float _lineSpacing = 1.0f;
-    float _outline = 0.0f;
+    TextStyle _style;
     Color _outlineColor{0.1f, 0.12f, 0.25f, 1.0f};
     float _shadow = 0.0f;
 
-    std::shared_ptr<TextLayout> _layout;
+    TextLayout _layout;
     Vector2 _laidOutSize;
     bool _isLayoutStale = true;
 };
