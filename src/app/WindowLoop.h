@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+class Runtime;
+}
+
+namespace App {
+
+class View;
+
+/// Plays the game in the view's window until that is closed or the process is asked to end.
+void RunWindowLoop(Engine::Runtime& runtime, View& view);
+
+} // namespace App
