@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/math/Vector.h"
 #include "engine/runtime/Runtime.h"
 
@@ -77,7 +78,7 @@ public:
 
     std::vector<PressableButton> Buttons() const;
     bool CanPress(std::string_view name) const;
-    /// A real press and release, a frame each. Throws CommandError unless the button is among Buttons.
+    /// A real press and release, in one frame. Throws CommandError unless the button is among Buttons.
     void Tap(std::string_view name);
     /// What every visible label reads.
     std::vector<std::string> Texts() const;
@@ -89,12 +90,15 @@ private:
     App::View& GetView();
     void TakeStats(Engine::Json& answer);
 
+    /// Logged by earlier sessions of this process.
+    int _earlierErrors = Engine::Log::ErrorCount();
     Engine::Runtime _runtime;
     /// Made when something is first drawn.
     std::unique_ptr<App::View> _view;
     bool _rendersEveryFrame = false;
     std::map<std::string, Command, std::less<>> _commands;
     std::vector<std::function<void(Engine::Json&)>> _stateFields;
+    std::int64_t _frame = 0;
     std::vector<float> _frameMilliseconds;
     int _maxTriangles = 0;
 };

@@ -26,6 +26,11 @@ void Canvas::OnLoaded() {
     }
 }
 
+void Canvas::OnCreate() {
+    // One that code has added was never loaded.
+    OnLoaded();
+}
+
 void Canvas::OnEnable() {
     All().Add(this);
 }

@@ -34,6 +34,7 @@ public:
 
 private:
     void OnLoaded() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged(bool /*keptWorldPose*/) override { OnLoaded(); }
