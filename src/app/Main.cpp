@@ -1,6 +1,6 @@
 #include "app/Folders.h"
 #include "app/GameTypes.h"
-#include "app/View.h"
+#include "app/GameView.h"
 #include "app/WindowLoop.h"
 #include "engine/runtime/Runtime.h"
 
@@ -23,7 +23,7 @@ void Play(Engine::RuntimeOptions options) {
 
     Engine::Runtime runtime(options);
     App::RegisterGameTypes();
-    App::View view(App::View::Kind::Window);
+    App::GameView view(App::GameView::Kind::Window);
     runtime.Start("Game");
     App::RunWindowLoop(runtime, view);
 }

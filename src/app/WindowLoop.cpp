@@ -1,7 +1,7 @@
 #include "app/WindowLoop.h"
 
 #include "app/FramePacer.h"
-#include "app/View.h"
+#include "app/GameView.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
@@ -55,7 +55,7 @@ bool HandleEvents(Runtime& runtime, const Display& display) {
     return true;
 }
 
-void ShowPicture(Runtime& runtime, View& view, int frames) {
+void ShowPicture(Runtime& runtime, GameView& view, int frames) {
     for (int i = 1; i < frames; ++i) {
         runtime.Step();
     }
@@ -69,7 +69,7 @@ void ShowPicture(Runtime& runtime, View& view, int frames) {
 
 } // namespace
 
-void RunWindowLoop(Runtime& runtime, View& view) {
+void RunWindowLoop(Runtime& runtime, GameView& view) {
     using Seconds = std::chrono::duration<double>;
     FramePacer pacer;
     auto before = std::chrono::steady_clock::now();

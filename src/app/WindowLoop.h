@@ -6,9 +6,9 @@ class Runtime;
 
 namespace App {
 
-class View;
+class GameView;
 
 /// Plays the game in the view's window until that is closed or the process is asked to end.
-void RunWindowLoop(Engine::Runtime& runtime, View& view);
+void RunWindowLoop(Engine::Runtime& runtime, GameView& view);
 
 } // namespace App

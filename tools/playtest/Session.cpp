@@ -1,7 +1,7 @@
 #include "playtest/Session.h"
 
 #include "app/GameTypes.h"
-#include "app/View.h"
+#include "app/GameView.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -135,9 +135,9 @@ void Session::Shot(const std::string& file) {
     _maxTriangles = std::max(_maxTriangles, display.TriangleCount());
 }
 
-App::View& Session::GetView() {
+App::GameView& Session::GetView() {
     if (!_view) {
-        _view = std::make_unique<App::View>(App::View::Kind::OffScreen);
+        _view = std::make_unique<App::GameView>(App::GameView::Kind::OffScreen);
     }
     return *_view;
 }

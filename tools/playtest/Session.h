@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 namespace App {
-class View;
+class GameView;
 }
 
 namespace Playtest {
@@ -87,14 +87,14 @@ public:
 
 private:
     void AddEngineCommands();
-    App::View& GetView();
+    App::GameView& GetView();
     void TakeStats(Engine::Json& answer);
 
     /// Logged by earlier sessions of this process.
     int _earlierErrors = Engine::Log::ErrorCount();
     Engine::Runtime _runtime;
     /// Made when something is first drawn.
-    std::unique_ptr<App::View> _view;
+    std::unique_ptr<App::GameView> _view;
     bool _rendersEveryFrame = false;
     std::map<std::string, Command, std::less<>> _commands;
     std::vector<std::function<void(Engine::Json&)>> _stateFields;

@@ -14,6 +14,8 @@ struct QuadVertex {
     Vector3 position;
     Vector2 uv;
     Color color;
+    /// Above zero, the texture is a field of distances in its red channel, and the shape is where that exceeds this.
+    float threshold = 0.0f;
 };
 
 /// The corners in order round the edge, either way. Repeating the last one makes a triangle.

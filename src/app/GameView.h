@@ -6,12 +6,12 @@
 namespace App {
 
 /// Where the running game is drawn, scene and UI: a window, or a surface off screen.
-class View {
+class GameView {
 public:
     enum class Kind { Window, OffScreen };
 
     /// Needs the runtime. Throws std::runtime_error when there is no display, no OpenGL ES 3 or no font.
-    explicit View(Kind kind);
+    explicit GameView(Kind kind);
 
     /// Draws the game as it stands.
     void Draw() { _display.Draw(&_overlay); }

@@ -1,4 +1,4 @@
-#include "app/View.h"
+#include "app/GameView.h"
 
 #include "app/Folders.h"
 
@@ -9,8 +9,8 @@ namespace App {
 namespace {
 
 /// Also sets the hints that SDL reads as the display starts it.
-Engine::DisplayOptions PrepareDisplay(View::Kind kind) {
-    const bool isOffScreen = kind == View::Kind::OffScreen;
+Engine::DisplayOptions PrepareDisplay(GameView::Kind kind) {
+    const bool isOffScreen = kind == GameView::Kind::OffScreen;
     // SDL turns SIGINT and SIGTERM into a quit event, which only the window's loop would ever see.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffScreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -19,6 +19,6 @@ Engine::DisplayOptions PrepareDisplay(View::Kind kind) {
 
 } // namespace
 
-View::View(Kind kind) : _overlay(FontFolder()), _display(PrepareDisplay(kind)) {}
+GameView::GameView(Kind kind) : _overlay(FontFolder()), _display(PrepareDisplay(kind)) {}
 
 } // namespace App
