@@ -21,10 +21,12 @@ public:
     void TriggerLevelFinished() { OnPlayerWon.Raise(); }
 
 private:
+    void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
     bool TryDrown(Engine::GameObject& object) override;
 
+    /// Unless the content names it, the first finish below this object.
     Engine::Ref<LevelFinishControllerBase> _finishController;
 };
 

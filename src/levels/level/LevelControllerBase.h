@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace Configs {
-class StyleConfig;
+struct StyleConfig;
 }
 
 namespace Engine {

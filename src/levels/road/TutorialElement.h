@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/data/GameEnums.h"
 
 namespace Engine {
 class Collider;
@@ -12,9 +13,6 @@ class CollisionHandler;
 
 namespace LevelElements {
 
-/// What a tutorial step asks the player to eat.
-enum class TutorialType { None, Snake, Blob };
-
 /// A stretch of road on which one tutorial step is shown.
 class TutorialElement final : public Engine::Component {
 public:
@@ -24,7 +22,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     int Step() const { return _step; }
-    TutorialType Type() const { return _type; }
+    Infrastructure::TutorialType Type() const { return _type; }
 
 private:
     void OnCreate() override;
@@ -35,7 +33,7 @@ private:
     void Unsubscribe();
 
     int _step = 0;
-    TutorialType _type = TutorialType::None;
+    Infrastructure::TutorialType _type = Infrastructure::TutorialType::None;
     Engine::Ref<Infrastructure::CollisionHandler> _collisionHandler;
 };
 

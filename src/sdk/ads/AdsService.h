@@ -3,7 +3,7 @@
 #include "device/services/Mediation.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "framework/GameType.h"
+#include "framework/data/GameEnums.h"
 #include "framework/hub/IService.h"
 #include "sdk/advertising/AdType.h"
 

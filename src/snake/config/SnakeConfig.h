@@ -58,7 +58,7 @@ struct SnakeConfig {
     Engine::Curve BodyNodeScaleCurve;
     float BodyNormalizationDuration = 0.0f;
     int VerticesInNode = 0;
-    SimpleRect UVRect;
+    Infrastructure::SimpleRect UVRect;
 
     float DefaultSwallowEffectScale = 0.0f;
     Engine::Curve WigglingDampingCurve;
