@@ -12,6 +12,15 @@ namespace Engine {
 
 class Component;
 
+/// Told when the world pose of an object may have changed since it was last read. It must only take note.
+class PoseListener {
+public:
+    virtual void OnPoseChanged() = 0;
+
+protected:
+    ~PoseListener() = default;
+};
+
 /// A node of the scene: a name, a pose relative to its parent, components and children. The scene owns it; keep it in
 /// a Ref. Positions, rotations and directions are in world space unless they say "local".
 class GameObject final : public Object {
@@ -102,6 +111,8 @@ public:
         LocalToWorld();
         return _poseVersion;
     }
+    void AddPoseListener(PoseListener* listener) { _poseListeners.push_back(listener); }
+    void RemovePoseListener(PoseListener* listener) { std::erase(_poseListeners, listener); }
 
     /// On an active object, OnCreate and OnEnable run before this returns.
     template <class T>
@@ -188,6 +199,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<Component*> _components;
+    std::vector<PoseListener*> _poseListeners;
     int _instanceId = 0;
     int _layer = 0;
     bool _isActiveSelf = true;
