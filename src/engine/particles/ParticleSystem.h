@@ -35,6 +35,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void StartEmission();
+    void RunEmission(float seconds);
+    void MoveParticles(float seconds);
+    void Spawn(Vector3 worldOffset);
+
     std::unique_ptr<State> _state;
 };
 

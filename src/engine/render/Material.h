@@ -23,6 +23,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Lit and white, for whatever has no material.
+    static const Material& Default();
+
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
     Shader GetShader() const { return _shader; }
@@ -39,6 +42,8 @@ public:
     void SetMainTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
     /// How often the main texture repeats over one unit of texture coordinates.
     Vector2 Tiling() const { return _tiling; }
+    /// Whether the texture is laid out by world x and z, so that it runs on across separate floor pieces.
+    bool IsWorldMapped() const { return _isWorldMapped; }
     /// Texture lengths a second.
     Vector2 Scroll() const { return _scroll; }
 
@@ -57,6 +62,7 @@ private:
     int _renderQueue = OpaqueQueue;
     bool _isAdditive = false;
     bool _isTwoSided = false;
+    bool _isWorldMapped = false;
     Color _color;
     std::shared_ptr<Texture> _texture;
     Vector2 _tiling{1.0f, 1.0f};

@@ -32,6 +32,8 @@ struct MeshGeometry {
     std::vector<int> indices;
     std::vector<Section> sections;
     Bounds bounds;
+
+    void ComputeBounds();
 };
 
 /// A composed mesh can be built coarser, for when it is small on screen and for its shadow.
@@ -41,6 +43,7 @@ enum class MeshDetail { Full, Reduced, Silhouette };
 class Mesh final : public Asset {
 public:
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
 
     /// Replaces everything with one section for slot 0. Normals are computed, smooth across texture seams too, and so
     /// are the bounds. Allocates only when the mesh outgrows its past size.
@@ -52,14 +55,21 @@ public:
     /// Differs after SetGeometry.
     int Version() const { return _version; }
 
-    int BlendShapeCount() const;
-    /// Where the vertices of the full geometry are when this shape has all its weight.
-    const std::vector<MeshVertex>& BlendShape(int index) const;
+    /// Null unless it is composed.
+    const MeshRecipe* Recipe() const { return _recipe.get(); }
+
+    int BlendShapeCount() const { return static_cast<int>(_blendShapes.size()); }
+    /// Becomes `source` with its blend shapes applied by these weights, each from 0 to 100.
+    void SetBlended(const Mesh& source, std::span<const float> weights);
 
 private:
-    std::shared_ptr<const MeshRecipe> _recipe;
+    void ComputeNormalsAndBounds() const;
+
+    std::shared_ptr<MeshRecipe> _recipe;
     mutable std::array<MeshGeometry, 3> _geometry;
-    mutable std::vector<std::vector<MeshVertex>> _blendShapes;
+    mutable std::array<bool, 3> _isReady{};
+    mutable std::vector<int> _weldTable;
+    std::vector<std::vector<MeshVertex>> _blendShapes;
     int _version = 0;
 };
 

@@ -15,7 +15,7 @@ public:
     void Submit(DrawList& list) override;
 
     const MeshPtr& GetMesh() const { return _mesh; }
-    void SetMesh(MeshPtr mesh) { _mesh = std::move(mesh); }
+    void SetMesh(MeshPtr mesh);
     /// In the world; a point at the object when there is no mesh.
     Bounds WorldBounds() const;
     void SetCastsShadow(bool castsShadow) { _castsShadow = castsShadow; }
@@ -36,6 +36,8 @@ public:
     float BlendShapeWeight(int index) const;
 
 private:
+    void GrowTo(int slot);
+
     MeshPtr _mesh;
     std::vector<MaterialPtr> _materials;
     std::vector<bool> _isInstance;

@@ -24,7 +24,7 @@ struct RenderSettings {
     float fogEnd = 81.0f;
 
     /// Towards the sun.
-    Vector3 lightDirection{-0.42f, 0.85f, -0.32f};
+    Vector3 lightDirection{-0.48f, 0.8f, -0.36f};
 };
 
 } // namespace Engine

@@ -9,6 +9,9 @@ namespace Engine {
 /// a UI element, with a scale of some hundreds. It covers the canvases whose sorting order is not above its own.
 class ScreenModel final : public Component {
 public:
+    /// The enabled ones, in rising sorting order.
+    static std::vector<ScreenModel*> All();
+
     void Describe(Fields& fields) override;
 
     int SortingOrder() const { return _sortingOrder; }

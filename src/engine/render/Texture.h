@@ -11,6 +11,8 @@ namespace Engine {
 
 /// Four bytes a pixel (red, green, blue, alpha not premultiplied), the top row first.
 struct Bitmap {
+    static constexpr int Channels = 4;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
