@@ -1,9 +1,59 @@
 #include "ui/UiTypes.h"
 
 #include "engine/assets/Types.h"
+#include "ui/core/ResultScreens.h"
+#include "ui/core/UIStateListner.h"
+#include "ui/counters/MoneyBar.h"
+#include "ui/counters/UICoinDataView.h"
+#include "ui/counters/UICurrencyDataView.h"
+#include "ui/counters/UIFxController.h"
+#include "ui/counters/UIGemsDataView.h"
+#include "ui/gameplay/UIGamePlayPanel.h"
+#include "ui/gameplay/UIProgressWidth.h"
+#include "ui/menu/UILevelPrrogressBarView.h"
+#include "ui/menu/UILoadLevelPanel.h"
+#include "ui/menu/UIMainMenuPanel.h"
+#include "ui/menu/UIShopButton.h"
+#include "ui/menu/UISwitchSceneButton.h"
+#include "ui/minigame/MultiplyMiniGame.h"
+#include "ui/minigame/UIFinishMiniGame.h"
+#include "ui/minigame/UIMultiplierGameSlot.h"
+#include "ui/results/UICompleteLevelPanel.h"
+#include "ui/results/UIFailedLevelPanel.h"
+#include "ui/settings/OpenSupportFormButton.h"
+#include "ui/settings/SettingsButton.h"
+#include "ui/settings/SettingsPopup.h"
+#include "ui/settings/SwitchToggle.h"
+#include "ui/settings/UIVibroButton.h"
+#include "ui/store/ShopConfig.h"
+#include "ui/store/ShopController.h"
+#include "ui/store/ShopItemConfig.h"
+#include "ui/tutorial/TutorialLabel.h"
+#include "ui/tutorial/TutorialScreen.h"
+#include "ui/tutorial/UITutorialFinger.h"
+#include "ui/widgets/ButtonScaler.h"
+#include "ui/widgets/CanvasTextMessage.h"
+#include "ui/widgets/CanvasTextMovingMessage.h"
+#include "ui/widgets/NotificationMarkController.h"
+#include "ui/widgets/SwapStateButton.h"
+#include "ui/widgets/UIButtonInactiveSpriteSwapper.h"
+#include "ui/widgets/UIRewardeButtonView.h"
 
 namespace UI {
 
-void RegisterUiTypes() {}
+void RegisterUiTypes() {
+    Engine::Types::Add<VictoryScreen, LoseScreen, UIStateListner>();
+    Engine::Types::Add<MoneyBar, UICoinDataView, UICurrencyDataView, UIFxController, UIGemsDataView>();
+    Engine::Types::Add<UIGamePlayPanel, UIProgressWidth>();
+    Engine::Types::Add<UIProgressBarItem, UILevelPrrogressBarView, UILevelItem, UILoadLevelPanel, UIMainMenuPanel,
+                       UIShopButton, UISwitchSceneButton>();
+    Engine::Types::Add<MultiplyMiniGame, UIFinishMiniGame, UIMultiplierGameSlot>();
+    Engine::Types::Add<UICompleteLevelPanel, UIFailedLevelPanel>();
+    Engine::Types::Add<OpenSupportFormButton, SettingsButton, SettingsPopup, SwitchToggle, UIVibroButton>();
+    Engine::Types::Add<ShopConfig, ShopController, ShopHatItemConfig, ShopSkinItemConfig>();
+    Engine::Types::Add<TutorialLabel, TutorialScreen, UITutorialFinger>();
+    Engine::Types::Add<ButtonScaler, CanvasTextMessage, CanvasTextMovingMessage, NotificationMarkController,
+                       SwapStateButton, UIButtonInactiveSpriteSwapper, UIRewardeButtonView>();
+}
 
 } // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "framework/states/IState.h"
 
 #include <memory>
@@ -9,7 +10,7 @@
 namespace Infrastructure {
 
 /// One state of each class, and the switch between them. A state may enter the next from its own Enter.
-class StateMachine {
+class StateMachine : public Engine::Object {
 public:
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
@@ -35,7 +36,7 @@ public:
 
 protected:
     StateMachine() = default;
-    ~StateMachine() = default;
+    ~StateMachine() override = default;
 
     template <class TState, class... Arguments>
     void AddState(Arguments&&... arguments) {

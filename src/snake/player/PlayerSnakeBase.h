@@ -6,6 +6,7 @@ namespace Snake {
 
 class ISnakeController;
 class SnakeControllerCore;
+class SnakeLevel;
 
 /// The scene component of a snake that belongs to the player, in either mode. It drives the current controller and
 /// reports for it. When the snake dies the component destroys itself; the snake's object stays in the scene.
@@ -13,6 +14,9 @@ class PlayerSnakeBase : public Engine::Component {
 public:
     Engine::Event<> OnPlayerDied;
     Engine::Event<int> OnLevelChanged;
+
+    /// The one level that every controller of this snake shares, also during a finish.
+    SnakeLevel& Level() const;
 
 protected:
     /// Makes `controller` current, listens to its death and level, and initialises it.

@@ -20,6 +20,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void StopBlinking();
     Engine::Routine Coroutine_Blink();
 
     float _blinkScale = 0.3f;

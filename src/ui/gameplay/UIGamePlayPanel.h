@@ -42,6 +42,7 @@ private:
     Engine::Ref<Engine::Button> _noThanksUpgradesButton;
     Engine::Ref<Engine::GameObject> _moneyBarRoot;
     Engine::Ref<UIFinishMiniGame> _miniGame;
+    Engine::Ref<Engine::GameObject> _finishTrigger;
     float _maxLevelDistance = 0.0f;
 };
 

@@ -36,9 +36,8 @@ public:
 
 private:
     void Update() override;
+    void LateUpdate() override;
 
-    Engine::Routine Coroutine_UpdateTexts();
-    Engine::Routine Coroutine_WaitForBadResult(Engine::Action callback);
     void UpdateTexts();
 
     Engine::Ref<Engine::Text> _multiplierIndicator;
@@ -48,13 +47,12 @@ private:
     float _speed = 25.0f;
     float _slotSelectedDistance = 1.0f;
 
-    std::vector<UIMultiplierGameSlot*> _slots;
+    std::vector<Engine::Ref<UIMultiplierGameSlot>> _slots;
     std::string _sign;
     int _baseReward = 0;
     int _currentMultiplierValue = 1;
     bool _isStarted = false;
-    Engine::RoutineHandle _updateTextsCoroutine;
-    Engine::RoutineHandle _badResultCoroutine;
+    Engine::Action _onBadResultReached;
 };
 
 } // namespace UI

@@ -8,6 +8,10 @@ class PlayerService;
 class ResourcesService;
 } // namespace Infrastructure
 
+namespace Snake {
+class SnakeLevel;
+}
+
 namespace UI {
 
 class MultiplyMiniGame;
@@ -27,6 +31,7 @@ private:
     void OnDisable() override;
 
     void Finish();
+    Snake::SnakeLevel& PlayerLevel() const;
 
     Engine::Ref<MultiplyMiniGame> _miniGame;
     Engine::Ref<Infrastructure::InputHandler> _inputHandler;

@@ -44,7 +44,7 @@ private:
 
     void OnApplicationFocus(bool hasFocus) override;
 
-    void OnVideoUnpaid();
+    void OnVideoEnded(bool isPaid);
     void Claim(int amount, const Engine::GameObject& source);
     void SetSkipInteractable(bool isInteractable);
 

@@ -15,7 +15,7 @@ public:
 
     bool IsShowing() const { return _isShowing; }
     const std::string& Text() const;
-    void SetText(std::string text);
+    void SetText(std::string_view text);
 
     virtual void Show() { SetShowing(true); }
     virtual void Hide() { SetShowing(false); }

@@ -20,10 +20,13 @@ public:
     /// Starts over waiting for a video. The button's object must be active.
     void RefreshState();
     void SetInteractable(bool isInteractable);
+    /// Dead until the next RefreshState, even if a video turns up.
+    void Close();
 
 private:
     Engine::Routine Coroutine_WaitForVideo();
     void ShowReadiness(bool isReady);
+    void Animate(bool isLive);
 
     Engine::Ref<Engine::Button> _rewardedButton;
     Engine::Ref<Engine::GameObject> _loadingState;

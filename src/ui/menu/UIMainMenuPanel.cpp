@@ -1,0 +1,106 @@
+#include "ui/menu/UIMainMenuPanel.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/configs/GameConfig.h"
+#include "framework/configs/StyleConfig.h"
+#include "framework/data/TinyPlayerData.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "framework/loading/LevelsMangerService.h"
+#include "framework/loading/ResourcesService.h"
+#include "framework/loading/StyleService.h"
+#include "framework/screens/ScreenService.h"
+#include "framework/startup/GameBootstrapper.h"
+#include "framework/states/GameStateMachine.h"
+#include "framework/states/GameplayState.h"
+#include "ui/core/Labels.h"
+#include "ui/core/UIPopupType.h"
+#include "ui/counters/UICoinDataView.h"
+#include "ui/counters/UIGemsDataView.h"
+#include "ui/menu/UILevelPrrogressBarView.h"
+#include "ui/menu/UIShopButton.h"
+#include "ui/widgets/NotificationMarkController.h"
+#include "ui/widgets/SwapStateButton.h"
+
+using namespace Engine;
+using namespace Infrastructure;
+
+namespace UI {
+
+void UIMainMenuPanel::Describe(Fields& fields) {
+    MainMenuPanelBase::Describe(fields);
+    fields("levelNumInfo", _levelNumInfo)("levelStyleProgress", _levelStyleProgress);
+    fields("currentStyleIcon", _currentStyleIcon)("nextStyleIcon", _nextStyleIcon);
+    fields("shopButton", _shopButton)("bottomPanel", _bottomPanel);
+    fields("switchToMetaButton", _switchToMetaButton)("metaNotification", _metaNotification);
+    fields("firstLevelTutorialPoint", _firstLevelTutorialPoint)("originalTutorialPoint", _originalTutorialPoint);
+    fields("tutorialAnchor", _tutorialAnchor);
+}
+
+void UIMainMenuPanel::G_StartLevel() {
+    GameBootstrapper::Instance->GameStateMachine().EnterState<GameplayState>();
+}
+
+void UIMainMenuPanel::OnShow() {
+    MainMenuPanelBase::OnShow();
+
+    const Configs::GameConfig& config = Resolve<ResourcesService>().GameConfig();
+    const int levelIndex = Resolve<LevelsMangerService>().CurrentLevelIndex();
+    _levelNumInfo->SetText(Labels::Level(levelIndex + 1));
+    ShowControls(levelIndex <= 0);
+    _levelStyleProgress->RefreshBar();
+
+    TinyPlayerData::OnCurrencyChanged.Add(this, &UIMainMenuPanel::OnPlayerCurrencyChanged);
+    RefreshStateSwitchToMetaButton(config, levelIndex);
+    TryShowMenRegeneratedPopup(config, levelIndex);
+
+    const Configs::StyleConfig& style = Resolve<StyleService>().Style();
+    _currentStyleIcon->SetSprite(style.Icon);
+    _nextStyleIcon->SetSprite(style.NextIcon);
+
+    UICoinDataView::Instance->Show();
+    UIGemsDataView::Instance->Show();
+}
+
+void UIMainMenuPanel::OnHide() {
+    MainMenuPanelBase::OnHide();
+    TinyPlayerData::OnCurrencyChanged.Remove(this);
+}
+
+void UIMainMenuPanel::OnPlayerCurrencyChanged(int) {
+    _shopButton->RefreshNotification();
+}
+
+void UIMainMenuPanel::ShowControls(bool isFirstLevel) {
+    _bottomPanel->SetActive(!isFirstLevel);
+    _shopButton->Host().SetActive(!isFirstLevel);
+    _switchToMetaButton->Host().SetActive(!isFirstLevel);
+    if (!isFirstLevel) {
+        _shopButton->RefreshNotification();
+    }
+    const RectTransform& point = isFirstLevel ? *_firstLevelTutorialPoint : *_originalTutorialPoint;
+    _tutorialAnchor->SetAnchoredPosition(point.AnchoredPosition());
+}
+
+void UIMainMenuPanel::RefreshStateSwitchToMetaButton(const Configs::GameConfig& config, int levelIndex) {
+    const bool isOpen = levelIndex >= config.OpenMetaLevelIndex;
+    const bool hasRecovered = TinyPlayerData::GetPercentOfSpawnedEnemies() >= config.ExclamationMarkRecoveredPercent;
+    _switchToMetaButton->SetState(isOpen);
+    _metaNotification->SetState(isOpen, hasRecovered);
+}
+
+void UIMainMenuPanel::TryShowMenRegeneratedPopup(const Configs::GameConfig& config, int levelIndex) {
+    const int levelsSincePopup = levelIndex - TinyPlayerData::LastLevelPopupShowed();
+    if (TinyPlayerData::GetPercentOfSpawnedEnemies() < 1.0f ||
+        levelsSincePopup < config.DelayMenRegeneratedPopupShowInLevels) {
+        return;
+    }
+    const auto show = [] { Resolve<ScreenService>().ShowPopup(UIPopupType::MEN_REGENERATED); };
+    Tweens::DelayedCall(this, config.DelayBeforePopupShow, show).SetUnscaled().SetLink(Host());
+    TinyPlayerData::SetLastLevelPopupShowed(levelIndex);
+}
+
+} // namespace UI
