@@ -34,6 +34,7 @@ private:
     };
 
     void OnLoaded() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -74,6 +74,7 @@ AssetLoad<T> LoadAsync(const AssetReference& reference) {
 }
 
 bool Exists(std::string_view path);
+bool FileExists(std::string_view fileName);
 /// The path of every asset, sorted.
 std::vector<std::string> List();
 /// The bytes of a file that is no asset, such as "Shaders/Lit.frag". Throws ContentError.

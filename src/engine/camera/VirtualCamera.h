@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Roster.h"
 
 namespace Engine {
 
@@ -38,6 +39,8 @@ public:
 
 private:
     friend class CameraBrain;
+
+    static Roster<VirtualCamera>& Enabled();
 
     void OnEnable() override;
     void OnDisable() override;

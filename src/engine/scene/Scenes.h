@@ -9,6 +9,8 @@ namespace Engine::Scenes {
 /// then freed, and the new scene is built. Ignored while another load is pending. A scene that cannot be loaded is
 /// logged, and the current one goes on.
 void LoadAsync(std::string name);
+/// Raised between two scenes, for the systems whose settings belong to one.
+inline Event<> OnSceneLeft;
 const std::string& CurrentName();
 /// True while the objects of a scene that is being left are disabled and destroyed; nothing should be made then.
 bool IsUnloading();
