@@ -5,6 +5,8 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/render/View.h"
 
+#include <optional>
+
 namespace Engine {
 
 struct QuadStyle {
@@ -63,7 +65,7 @@ public:
 
     /// By queue; opaque things by material and then from front to back, blended ones from back to front.
     const std::vector<const Item*>& Sorted();
-    bool IsEmpty() const { return _items.empty(); }
+    const std::vector<Item>& Items() const { return _items; }
     const std::vector<Caster>& Casters() const { return _casters; }
     const std::vector<QuadVertex>& QuadVertices() const { return _quadVertices; }
 

@@ -4,7 +4,6 @@
 #include "engine/math/Geometry.h"
 
 #include <array>
-#include <optional>
 
 namespace Engine {
 
@@ -44,9 +43,8 @@ protected:
 /// Quads over the scene, in the order given and in pixels of the game's screen; z is ignored.
 class ScreenQuads : public QuadBatch {
 public:
-    /// Call before each canvas, in rising order, so that ScreenModels come between them. Ends any clipping.
+    /// Call before each canvas, in rising order, so that ScreenModels come between them.
     virtual void BeginLayer(int sortingOrder) = 0;
-    virtual void SetClip(std::optional<Rect> clip) = 0;
 
 protected:
     ~ScreenQuads() = default;
