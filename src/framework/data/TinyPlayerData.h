@@ -17,6 +17,8 @@ class TinyPlayerData final : public Engine::Component {
 public:
     /// The most that an index or a count of upgrades reads as, which leaves room for arithmetic on it.
     static constexpr int MaxCount = 1'000'000;
+    /// What LevelLeftToNextStyle starts from.
+    static constexpr int LevelsOfFirstStyle = 5;
 
     /// The new coin balance. Raised by AddCoins only.
     static inline Engine::Event<int> OnCurrencyChanged;

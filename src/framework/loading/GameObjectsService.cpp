@@ -1,0 +1,29 @@
+#include "framework/loading/GameObjectsService.h"
+
+#include "framework/helpers/Constants.h"
+#include "framework/input/InputHandler.h"
+#include "snake/player/SnakePlayer.h"
+
+namespace Infrastructure {
+
+using namespace Engine;
+
+InputHandler& GameObjectsService::InputHandler() {
+    if (!_inputHandler) {
+        const PrefabPtr prefab = _resourcesService.LoadResource<Prefab>(Constants::Paths::Common::INPUT_HANDLER, true);
+        GameObject& area = Instantiate(prefab, &GameSceneReferences::UiRoot());
+        area.SetSiblingIndex(0);
+        _inputHandler = area.GetComponentInChildren<Infrastructure::InputHandler>();
+    }
+    return *_inputHandler;
+}
+
+GameObject& GameObjectsService::LoadLevel(const PrefabPtr& levelPrefab) const {
+    return Instantiate(levelPrefab, &GameSceneReferences::GameRoot());
+}
+
+Snake::SnakePlayer& GameObjectsService::SpawnPlayer(GameObject& root) const {
+    return Instantiate<Snake::SnakePlayer>(_resourcesService.LoadPlayerPrefab(), &root);
+}
+
+} // namespace Infrastructure
