@@ -1,8 +1,8 @@
 // The sections of GameConfig that are little more than their fields.
 
+#include "device/services/Haptics.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/Material.h"
-#include "device/services/Haptics.h"
 #include "framework/configs/EnemiesConfig.h"
 #include "framework/configs/FinishConfig.h"
 #include "framework/configs/MiniGamesConfig.h"

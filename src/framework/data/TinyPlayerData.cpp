@@ -58,18 +58,22 @@ struct StringKey {
 constexpr IntKey LevelIndexKey{.name = "CurrenLevelIndex", .low = -TinyPlayerData::MaxCount};
 constexpr IntKey AdditionalTermKey{"AdditionalTerm"};
 constexpr IntKey CurrentStyleIDKey{"CurrentStyleID"};
-constexpr IntKey LevelLeftToNextStyleKey{.name = "LevelLeftToNextStyle", .defaultValue = TinyPlayerData::LevelsOfFirstStyle};
+constexpr IntKey LevelLeftToNextStyleKey{.name = "LevelLeftToNextStyle",
+                                         .defaultValue = TinyPlayerData::LevelsOfFirstStyle};
 constexpr IntKey LengthLevelKey{"LengthLevel"};
 constexpr IntKey InComeLevelKey{"InComeLevel"};
-constexpr IntKey DamageUpgradesCountKey{.name = "DamageUpgradesCount", .defaultValue = 1, .low = 1, .isSavedAtOnce = false};
-constexpr IntKey ProjectilesBirfucationUpgradesCountKey{.name = "ProjectilesBirfucationUpgradesCount", .defaultValue = 1, .low = 1, .isSavedAtOnce = false};
+constexpr IntKey DamageUpgradesCountKey{
+    .name = "DamageUpgradesCount", .defaultValue = 1, .low = 1, .isSavedAtOnce = false};
+constexpr IntKey ProjectilesBirfucationUpgradesCountKey{
+    .name = "ProjectilesBirfucationUpgradesCount", .defaultValue = 1, .low = 1, .isSavedAtOnce = false};
 constexpr IntKey LastFinishPillarIndexKey{.name = "LastFinishPillarIndex", .isSavedAtOnce = false};
 constexpr IntKey FinishCompleteCounterKey{.name = "FinishCompleteCounter", .isSavedAtOnce = false};
 constexpr IntKey CoinsKey{.name = "Coins", .high = MaxInt};
 constexpr IntKey SkinsPurchaseCounterKey{"SkinsPurchaseCounter"};
 constexpr IntKey HatsPurchaseCounterKey{"HatsPurchaseCounter"};
 constexpr IntKey BonesSoldCountKey{.name = "BonesSoldCount", .high = MaxInt};
-constexpr IntKey LastCompletedMetaLevelKey{.name = "LastCompletedMetaLevel", .defaultValue = -1, .low = -1, .isSavedAtOnce = false};
+constexpr IntKey LastCompletedMetaLevelKey{
+    .name = "LastCompletedMetaLevel", .defaultValue = -1, .low = -1, .isSavedAtOnce = false};
 constexpr IntKey LastLevelPopupShowedKey{.name = "LastLevelPopupShowed", .low = -1, .isSavedAtOnce = false};
 constexpr IntKey DelayMenRegeneratedPopupShowInLevelsKey{"DelayMenRegeneratedPopupShowInLevels"};
 constexpr IntKey NotificationRequestStatusKey{.name = "NotificationRequestStatus", .defaultValue = -1, .low = -1};

@@ -39,7 +39,8 @@ void TimeService::StartBlend(float target, float speed, Action onComplete) {
         speed = _resourcesService.GameConfig().TimeConfig.SlowMotionTransitionSpeed;
     }
     _coroutineRunner.CustomStopCoroutine(_timeScaleCoroutine);
-    _timeScaleCoroutine = _coroutineRunner.StartCoroutine(Coroutine_BlendTimeScale(target, speed, std::move(onComplete)));
+    _timeScaleCoroutine =
+        _coroutineRunner.StartCoroutine(Coroutine_BlendTimeScale(target, speed, std::move(onComplete)));
 }
 
 Routine TimeService::Coroutine_BlendTimeScale(float target, float speed, Action onComplete) {

@@ -46,8 +46,8 @@ Vfx& VfxService::GetEffect(std::string_view effectKey) {
         Pool& pool = found->second;
         // An effect that was given a parent is destroyed with it.
         std::erase_if(pool, [](const Ref<Vfx>& effect) { return !effect.IsAlive(); });
-        const auto idle =
-            std::find_if(pool.rbegin(), pool.rend(), [](const Ref<Vfx>& effect) { return !effect->IsActiveAndEnabled(); });
+        const auto idle = std::find_if(pool.rbegin(), pool.rend(),
+                                       [](const Ref<Vfx>& effect) { return !effect->IsActiveAndEnabled(); });
         if (idle != pool.rend()) {
             // Left under its last parent it would follow that, or stay hidden with it.
             GameObject& object = (*idle)->Host();

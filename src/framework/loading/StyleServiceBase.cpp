@@ -8,7 +8,8 @@
 namespace Infrastructure {
 
 void StyleServiceBase::Init() {
-    _currentStyleHandle = Engine::Assets::LoadAsync<Configs::StyleConfig>(Collection().GetStyleConfig(CurrentStyleID()));
+    _currentStyleHandle =
+        Engine::Assets::LoadAsync<Configs::StyleConfig>(Collection().GetStyleConfig(CurrentStyleID()));
 }
 
 void StyleServiceBase::Dispose() {
