@@ -2,6 +2,7 @@
 #include "app/GameTypes.h"
 #include "app/GameView.h"
 #include "app/WindowLoop.h"
+#include "device/local/LocalPhone.h"
 #include "engine/runtime/Runtime.h"
 
 #include <CLI/CLI.hpp>
@@ -23,6 +24,7 @@ void Play(Engine::RuntimeOptions options) {
 
     Engine::Runtime runtime(options);
     App::RegisterGameTypes();
+    Device::LocalPhone::Install({.seed = options.seed, .opensUrls = true});
     App::GameView view(App::GameView::Kind::Window);
     runtime.Start("Game");
     App::RunWindowLoop(runtime, view);

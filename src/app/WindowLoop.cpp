@@ -52,7 +52,7 @@ bool HandleEvents(Runtime& runtime, const Display& display) {
         }
         HandleEvent(event, runtime, display);
     }
-    return true;
+    return !Application::WantsToQuit();
 }
 
 void ShowPicture(Runtime& runtime, GameView& view, int frames) {

@@ -65,6 +65,9 @@ public:
     static void LogInfo(std::string_view text);
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);
+    /// For the debug console. This build captures nothing.
+    static std::string_view CapturedLog() { return {}; }
+    static void CleanLog() {}
 
     void Describe(Engine::Fields& fields) override;
 

@@ -1,6 +1,13 @@
 #include "ui/UiTypes.h"
 
 #include "engine/assets/Types.h"
+#include "ui/ads/AdLoadingScreen.h"
+#include "ui/ads/CustomBannerScreen.h"
+#include "ui/ads/SplashPanel.h"
+#include "ui/ads/Timer.h"
+#include "ui/ads/TimerPanel.h"
+#include "ui/ads/UIInterstitialPanel.h"
+#include "ui/ads/UITestAdsPanel.h"
 #include "ui/core/ResultScreens.h"
 #include "ui/core/UIStateListner.h"
 #include "ui/counters/MoneyBar.h"
@@ -42,6 +49,7 @@
 namespace UI {
 
 void RegisterUiTypes() {
+    Engine::Types::Add<AdLoadingScreen, CustomBannerScreen, SplashPanel, Timer, TimerPanel, UIInterstitialPanel, UITestAdsPanel>();
     Engine::Types::Add<VictoryScreen, LoseScreen, UIStateListner>();
     Engine::Types::Add<MoneyBar, UICoinDataView, UICurrencyDataView, UIFxController, UIGemsDataView>();
     Engine::Types::Add<UIGamePlayPanel, UIProgressWidth>();

@@ -21,12 +21,14 @@ void Serve(const Playtest::SessionOptions& options) {
 int main(int argc, char** argv) {
     Playtest::SessionOptions options;
     std::string now = "2026-01-31T12:00:00";
+    std::string ads = "fill";
     CLI::App command("Runs Quorrin without a window, by commands on standard input. See docs/playtest.md.", "playtest");
     command.add_option("--save-dir", options.runtime.saveDirectory, "Where progress is kept; by default nowhere");
     command.add_option("--content", options.runtime.contentDirectory, "The content; by default beside the program");
     command.add_option("--seed", options.runtime.seed, "For the game's random numbers")->capture_default_str();
     command.add_option("--now", now, "Where the clock starts")->capture_default_str();
     command.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
+    command.add_option("--ads", ads, "How the ad network behaves")->capture_default_str();
     command.add_flag("--render", options.render, "Draw every frame off screen");
     CLI11_PARSE(command, argc, argv);
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
         if (!options.runtime.simulatedClock) {
             throw std::runtime_error("--now takes a time such as 2026-01-31T12:00:00");
         }
+        options.adMode = Device::ParseAdMode(ads);
         if (options.runtime.contentDirectory.empty()) {
             options.runtime.contentDirectory = App::ContentFolder();
         }

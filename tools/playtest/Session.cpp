@@ -35,6 +35,7 @@ double ResidentMegabytes() {
 Session::Session(const SessionOptions& options) : _runtime(options.runtime), _rendersEveryFrame(options.render) {
     App::RegisterGameTypes();
     AddEngineCommands();
+    InstallPhone(options);
     if (options.prepare) {
         options.prepare();
     }

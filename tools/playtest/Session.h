@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/local/AdMode.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/math/Vector.h"
@@ -12,6 +13,10 @@ namespace App {
 class GameView;
 }
 
+namespace Device {
+class LocalPhone;
+}
+
 namespace Playtest {
 
 struct SessionOptions {
@@ -20,6 +25,7 @@ struct SessionOptions {
     std::string scene = "Game";
     /// Draws every frame off screen, and waits for the picture.
     bool render = false;
+    Device::AdMode adMode = Device::AdMode::Fill;
     /// Called once the runtime exists and the game's types are known, before the scene starts.
     Engine::Action prepare;
 };
@@ -75,6 +81,8 @@ public:
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 3600);
     void SetFocus(bool hasFocus) { _runtime.SetFocus(hasFocus); }
     Engine::Json State() const;
+    /// It records its calls, and opens no links.
+    Device::LocalPhone& Phone() const { return *_phone; }
 
     std::vector<PressableButton> Buttons() const;
     bool CanPress(std::string_view name) const;
@@ -87,6 +95,7 @@ public:
 
 private:
     void AddEngineCommands();
+    void InstallPhone(const SessionOptions& options);
     App::GameView& GetView();
     void TakeStats(Engine::Json& answer);
 
@@ -95,6 +104,7 @@ private:
     Engine::Runtime _runtime;
     /// Made when something is first drawn.
     std::unique_ptr<App::GameView> _view;
+    Device::LocalPhone* _phone = nullptr;
     bool _rendersEveryFrame = false;
     std::map<std::string, Command, std::less<>> _commands;
     std::vector<std::function<void(Engine::Json&)>> _stateFields;

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace Device {
 
-std::optional<AdMode> ParseAdMode(std::string_view name) {
+AdMode ParseAdMode(std::string_view name) {
     static constexpr std::array<std::string_view, 6> Names = {"fill", "none", "fail", "skip", "offline", "random"};
     const auto found = std::ranges::find(Names, name);
     if (found == Names.end()) {
-        return std::nullopt;
+        throw std::invalid_argument("the ad modes are fill, none, fail, skip, offline and random");
     }
     return static_cast<AdMode>(found - Names.begin());
 }

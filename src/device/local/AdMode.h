@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace Device {
@@ -21,7 +20,7 @@ enum class AdMode {
     Random
 };
 
-/// Reads a mode's name in lower case.
-std::optional<AdMode> ParseAdMode(std::string_view name);
+/// Reads a mode's name in lower case. Throws for any other text.
+AdMode ParseAdMode(std::string_view name);
 
 } // namespace Device

@@ -11,6 +11,7 @@ struct State {
     float pictureRate = 60.0f;
     bool hasWindowFocus = true;
     bool isSuspended = false;
+    bool wantsToQuit = false;
 };
 
 Static<State> state;
@@ -43,6 +44,14 @@ void SetSuspended(bool isSuspended) {
 
 bool IsSuspended() {
     return state->isSuspended;
+}
+
+void Quit() {
+    state->wantsToQuit = true;
+}
+
+bool WantsToQuit() {
+    return state->wantsToQuit;
 }
 
 void SetWindowFocus(bool hasFocus) {

@@ -20,6 +20,10 @@ bool HasFocus();
 void SetSuspended(bool isSuspended);
 bool IsSuspended();
 
+/// Asks whoever runs the frames to end the game, as closing its window does.
+void Quit();
+bool WantsToQuit();
+
 /// Raised at the start of every frame, suspended or not, with the frame's real length.
 inline Event<float> OnTick;
 

@@ -222,6 +222,12 @@ void DeleteKey(std::string_view key) {
     }
 }
 
+void DeleteAll() {
+    for (const auto& [key, value] : std::exchange(store->values, {})) {
+        store->unsaved.insert(key);
+    }
+}
+
 void Save() {
     if (store->unsaved.empty() || store->file.empty()) {
         return;

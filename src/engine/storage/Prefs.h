@@ -16,6 +16,7 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 void DeleteKey(std::string_view key);
+void DeleteAll();
 
 /// A failed write is logged, leaves the old save whole, and is tried again by the next Save.
 void Save();

@@ -22,6 +22,7 @@ private:
     /// Called once the panel has hidden itself.
     virtual void Complete() = 0;
 
+    void Unsubscribe();
     void OnProgressChanged_Handler(float progress);
     void OnCompleted_Handler();
 
