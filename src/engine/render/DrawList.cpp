@@ -67,10 +67,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Matrix4& pose, std::span<const Ma
         return;
     }
 
-    const Material& main = MaterialOf(materials, 0);
-    if (castsShadow && _shadowFrustum && nearest < _shadowReach && !main.IsAdditive() &&
-        main.MainColor().a * tint.a > FaintestCaster && _shadowFrustum->Touches(bounds)) {
-        _casters.push_back({&mesh, pose, main.GetShader() == Shader::Dissolve ? &main : nullptr});
+    if (castsShadow && _shadowFrustum && nearest < _shadowReach && _shadowFrustum->Touches(bounds)) {
+        AddCasters(mesh, pose, materials, tint.a);
     }
     if (!_frustum.Touches(bounds)) {
         return;
@@ -129,6 +127,16 @@ const std::vector<const DrawList::Item*>& DrawList::Sorted() {
     }
     std::ranges::sort(_sorted, IsDrawnBefore);
     return _sorted;
+}
+
+void DrawList::AddCasters(const Mesh& mesh, const Matrix4& pose, std::span<const MaterialPtr> materials, float alpha) {
+    for (const MeshGeometry::Section& section : mesh.Geometry(MeshDetail::Silhouette).sections) {
+        const Material& material = MaterialOf(materials, section.slot);
+        if (!material.IsAdditive() && material.MainColor().a * alpha > FaintestCaster) {
+            const Material* dissolve = material.GetShader() == Shader::Dissolve ? &material : nullptr;
+            _casters.push_back({&mesh, section.first, section.count, pose, dissolve});
+        }
+    }
 }
 
 MeshDetail DrawList::DetailFor(float depth, float radius) const {

@@ -44,6 +44,9 @@ public:
 
     struct Caster {
         const Mesh* mesh = nullptr;
+        /// Among the indices of its silhouette.
+        int first = 0;
+        int count = 0;
         Matrix4 pose;
         /// Null unless the material cuts some of the mesh away.
         const Material* dissolve = nullptr;
@@ -70,6 +73,7 @@ public:
     const std::vector<QuadVertex>& QuadVertices() const { return _quadVertices; }
 
 private:
+    void AddCasters(const Mesh& mesh, const Matrix4& pose, std::span<const MaterialPtr> materials, float alpha);
     MeshDetail DetailFor(float depth, float radius) const;
     int RankOf(const Material& material);
 

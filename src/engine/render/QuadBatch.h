@@ -4,6 +4,7 @@
 #include "engine/math/Geometry.h"
 
 #include <array>
+#include <optional>
 
 namespace Engine {
 
@@ -45,6 +46,8 @@ class ScreenQuads : public QuadBatch {
 public:
     /// Call before each canvas, in rising order, so that ScreenModels come between them.
     virtual void BeginLayer(int sortingOrder) = 0;
+    /// Holds for the quads that follow.
+    virtual void SetClip(std::optional<Rect> clip) = 0;
 
 protected:
     ~ScreenQuads() = default;

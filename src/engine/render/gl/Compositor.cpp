@@ -9,17 +9,18 @@
 namespace Engine::Gl {
 
 void Compositor::Draw(int width, int height, Overlay* overlay) {
-    const float density = static_cast<float>(height) / Screen::Height;
+    _density = static_cast<float>(height) / Screen::Height;
     _targets.Resize(width, height);
-    _painter.BeginPicture(density);
+    _painter.BeginPicture(_density);
     _isResolved = false;
+    _clip.reset();
 
     GatherModels();
-    DrawScene(overlay, density);
+    DrawScene(overlay);
     _quads.Begin(View::OfScreen());
     DrawModelsBelow(std::numeric_limits<int>::min());
     if (overlay) {
-        overlay->DrawScreen(*this, density);
+        overlay->DrawScreen(*this, _density);
     }
     DrawModelsBelow(std::numeric_limits<int>::max());
     FlushQuads();
@@ -37,7 +38,7 @@ void Compositor::GatherModels() {
     }
 }
 
-void Compositor::DrawScene(Overlay* overlay, float density) {
+void Compositor::DrawScene(Overlay* overlay) {
     const Atmosphere air = Atmosphere::Of(RenderSettings::Current());
     const Camera* camera = Camera::Main();
     if (!camera) {
@@ -52,7 +53,7 @@ void Compositor::DrawScene(Overlay* overlay, float density) {
     _scene.Begin(view, air.fogEnd, &shadows);
     Renderer::SubmitScene(_scene);
     if (overlay) {
-        overlay->DrawWorld(_scene, density);
+        overlay->DrawWorld(_scene, _density);
     }
 
     _painter.BeginPass(view, air, &shadows);
@@ -75,8 +76,24 @@ void Compositor::DrawModelsBelow(int sortingOrder) {
 
 void Compositor::FlushQuads() {
     _painter.BeginPass(View::OfScreen(), {});
+    if (_clip) {
+        const int left = Math::RoundToInt(_clip->min.x * _density);
+        const int bottom = Math::RoundToInt(_clip->min.y * _density);
+        glScissor(left, bottom, std::max(Math::RoundToInt(_clip->max.x * _density) - left, 0),
+                  std::max(Math::RoundToInt(_clip->max.y * _density) - bottom, 0));
+        glEnable(GL_SCISSOR_TEST);
+    }
     _painter.DrawFlat(_quads);
+    glDisable(GL_SCISSOR_TEST);
     _quads.Begin(View::OfScreen());
+}
+
+void Compositor::SetClip(std::optional<Rect> clip) {
+    const bool isSame = clip && _clip ? clip->min == _clip->min && clip->max == _clip->max : !clip && !_clip;
+    if (!isSame) {
+        FlushQuads();
+        _clip = clip;
+    }
 }
 
 void Compositor::Add(const Texture* texture, const Quad& quad) {

@@ -22,11 +22,12 @@ private:
     };
 
     void GatherModels();
-    void DrawScene(Overlay* overlay, float density);
+    void DrawScene(Overlay* overlay);
     void DrawModelsBelow(int sortingOrder);
     void FlushQuads();
 
     void BeginLayer(int sortingOrder) override { DrawModelsBelow(sortingOrder); }
+    void SetClip(std::optional<Rect> clip) override;
     void Add(const Texture* texture, const Quad& quad) override;
 
     Targets _targets;
@@ -35,6 +36,8 @@ private:
     DrawList _quads;
     /// Those still to be drawn in this picture, in order.
     std::deque<Model> _models;
+    std::optional<Rect> _clip;
+    float _density = 1.0f;
     bool _isResolved = false;
 };
 

@@ -105,7 +105,7 @@ void Painter::DrawShadows(const DrawList& list) {
         glFrontFace(IsMirrored(caster.pose) ? GL_CW : GL_CCW);
         program.Set(Uniform::Model, caster.pose);
         _uploads.BindMesh(*caster.mesh, MeshDetail::Silhouette);
-        DrawTriangles(0, static_cast<int>(caster.mesh->Geometry(MeshDetail::Silhouette).indices.size()));
+        DrawTriangles(caster.first, caster.count);
     }
 }
 
