@@ -17,6 +17,8 @@
 #include "ui/counters/UIGemsDataView.h"
 #include "ui/gameplay/UIGamePlayPanel.h"
 #include "ui/gameplay/UIProgressWidth.h"
+#include "ui/hints/ScreenHints.h"
+#include "ui/hints/WorldHints.h"
 #include "ui/menu/UILevelPrrogressBarView.h"
 #include "ui/menu/UILoadLevelPanel.h"
 #include "ui/menu/UIMainMenuPanel.h"
@@ -25,6 +27,9 @@
 #include "ui/minigame/MultiplyMiniGame.h"
 #include "ui/minigame/UIFinishMiniGame.h"
 #include "ui/minigame/UIMultiplierGameSlot.h"
+#include "ui/missions/MissionLabel.h"
+#include "ui/popups/DoubleCurrencyPopup.h"
+#include "ui/popups/MenHasBeenRegeneratedPopup.h"
 #include "ui/results/UICompleteLevelPanel.h"
 #include "ui/results/UIFailedLevelPanel.h"
 #include "ui/settings/OpenSupportFormButton.h"
@@ -49,7 +54,8 @@
 namespace UI {
 
 void RegisterUiTypes() {
-    Engine::Types::Add<AdLoadingScreen, CustomBannerScreen, SplashPanel, Timer, TimerPanel, UIInterstitialPanel, UITestAdsPanel>();
+    Engine::Types::Add<AdLoadingScreen, CustomBannerScreen, SplashPanel, Timer, TimerPanel, UIInterstitialPanel,
+                       UITestAdsPanel>();
     Engine::Types::Add<VictoryScreen, LoseScreen, UIStateListner>();
     Engine::Types::Add<MoneyBar, UICoinDataView, UICurrencyDataView, UIFxController, UIGemsDataView>();
     Engine::Types::Add<UIGamePlayPanel, UIProgressWidth>();
@@ -60,6 +66,10 @@ void RegisterUiTypes() {
     Engine::Types::Add<OpenSupportFormButton, SettingsButton, SettingsPopup, SwitchToggle, UIVibroButton>();
     Engine::Types::Add<ShopConfig, ShopController, ShopHatItemConfig, ShopSkinItemConfig>();
     Engine::Types::Add<TutorialLabel, TutorialScreen, UITutorialFinger>();
+    Engine::Types::Add<WaypointTutorialLabel, EatEnemiesTutorialLabel, DestroyBuildingTutorialLabel,
+                       SellBonesTutorialLabel, UpgradeTutorialLabel>();
+    Engine::Types::Add<UpgradesTutorialLabel, BackToCoreTutorial, EnterMetaTutorialLabel, MissionLabel>();
+    Engine::Types::Add<DoubleCurrencyPopup, MenHasBeenRegeneratedPopup>();
     Engine::Types::Add<ButtonScaler, CanvasTextMessage, CanvasTextMovingMessage, NotificationMarkController,
                        SwapStateButton, UIButtonInactiveSpriteSwapper, UIRewardeButtonView>();
 }

@@ -10,11 +10,11 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "framework/helpers/CollisionHandler.h"
 #include "framework/data/TinyPlayerData.h"
+#include "framework/helpers/CollisionHandler.h"
 #include "framework/hub/ServicesHubBase.h"
 #include "framework/screens/ScreenService.h"
-#include "@DoubleCurrencyPopup"
+#include "ui/popups/DoubleCurrencyPopup.h"
 
 using namespace Engine;
 using namespace Infrastructure;

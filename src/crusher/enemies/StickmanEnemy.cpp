@@ -40,7 +40,7 @@ void StickmanEnemy::SetAnimatorState(StickManAnimationState state) {
 }
 
 std::shared_ptr<Snake::NodesScaleEffect> StickmanEnemy::GetScaleEffect() const {
-    return Make<Snake::NodesScaleEffect>(_effectSpeed, _maxEffectScale, _effectDistance);
+    return std::make_shared<Snake::NodesScaleEffect>(_effectSpeed, _maxEffectScale, _effectDistance);
 }
 
 void StickmanEnemy::CleanLinksOnEatEnemy() {

@@ -5,6 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "framework/helpers/CollisionHandler.h"
 #include "framework/helpers/Constants.h"
+#include "snake/model/SnakeModel.h"
 
 using namespace Engine;
 

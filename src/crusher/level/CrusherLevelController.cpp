@@ -16,6 +16,7 @@
 #include "framework/hub/ServicesHubBase.h"
 #include "framework/loading/ResourcesService.h"
 #include "framework/screens/ScreenService.h"
+#include "snake/level/SnakeLevel.h"
 
 using namespace Engine;
 using namespace Infrastructure;

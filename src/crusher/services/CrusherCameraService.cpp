@@ -4,9 +4,9 @@
 #include "crusher/level/CrusherLevelController.h"
 #include "crusher/services/CrusherLevelsMangerService.h"
 #include "engine/camera/VirtualCamera.h"
-#include "@CamerasConfig"
-#include "@GameConfig"
-#include "@ResourcesService"
+#include "framework/configs/CamerasConfig.h"
+#include "framework/configs/GameConfig.h"
+#include "framework/loading/ResourcesService.h"
 
 using Configs::CrusherUpgradesConfig;
 

@@ -7,10 +7,10 @@
 #include "crusher/snake/CrusherSnakePlayer.h"
 #include "crusher/snake/CrusherSnakeSatellite.h"
 #include "crusher/status/CrusherLevelStatus.h"
-#include "@GameConfig"
-#include "@IInputService"
-#include "@GameObjectsService"
-#include "@AdsService"
+#include "framework/configs/GameConfig.h"
+#include "framework/input/IInputService.h"
+#include "framework/loading/GameObjectsService.h"
+#include "sdk/ads/AdsService.h"
 
 using namespace Engine;
 using namespace Infrastructure;

@@ -6,11 +6,11 @@
 #include "crusher/services/CrusherStyleService.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
-#include "@GameConfig"
-#include "@TinyPlayerData"
-#include "@ServicesHubBase"
-#include "@GameObjectsService"
-#include "@AddressableCoroutineService"
+#include "framework/configs/GameConfig.h"
+#include "framework/data/TinyPlayerData.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "framework/loading/GameObjectsService.h"
+#include "framework/routines/AddressableCoroutineService.h"
 
 using namespace Engine;
 using namespace Infrastructure;

@@ -3,7 +3,7 @@
 #include "crusher/level/CrusherLevelController.h"
 #include "crusher/services/CrusherLevelsMangerService.h"
 #include "crusher/snake/CrusherSnakePlayer.h"
-#include "@GameObjectsService"
+#include "framework/loading/GameObjectsService.h"
 
 namespace Infrastructure {
 

@@ -2,9 +2,9 @@
 
 #include "crusher/configs/CrusherUpgradesConfig.h"
 #include "engine/assets/Fields.h"
-#include "@TinyPlayerData"
-#include "@SnakeModel"
-#include "@SnakeView"
+#include "framework/data/TinyPlayerData.h"
+#include "snake/model/SnakeModel.h"
+#include "snake/view/SnakeView.h"
 
 using namespace Engine;
 using namespace Infrastructure;

@@ -3,10 +3,10 @@
 #include "crusher/economy/CrusherPlusCurrencyLabel.h"
 #include "crusher/snake/CrusherSnakeSatellite.h"
 #include "engine/assets/Fields.h"
-#include "@GameConfig"
-#include "@ServicesHubBase"
-#include "@ResourcesService"
-#include "@SnakeModel"
+#include "framework/configs/GameConfig.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "framework/loading/ResourcesService.h"
+#include "snake/model/SnakeModel.h"
 
 using namespace Engine;
 using namespace Infrastructure;

@@ -2,12 +2,12 @@
 
 #include "crusher/snake/CrusherSnakeView.h"
 #include "crusher/snake/CrusherSteering.h"
-#include "@TinyPlayerData"
-#include "@VfxService"
-#include "@Constants"
-#include "@ServicesHubBase"
-#include "@IInputService"
-#include "@Vfx"
+#include "framework/data/TinyPlayerData.h"
+#include "framework/feedback/VfxService.h"
+#include "framework/helpers/Constants.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "framework/input/IInputService.h"
+#include "levels/visuals/Vfx.h"
 
 using namespace Engine;
 using namespace Infrastructure;

@@ -1,8 +1,8 @@
 #include "crusher/snake/CrusherSnakeSatellite.h"
 
-#include "@GameConfig"
-#include "@ServicesHubBase"
-#include "@ResourcesService"
+#include "framework/configs/GameConfig.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "framework/loading/ResourcesService.h"
 
 using namespace Engine;
 using namespace Infrastructure;

@@ -3,7 +3,7 @@
 #include "crusher/configs/CrusherMovementConfig.h"
 #include "crusher/configs/CrusherUpgradesConfig.h"
 #include "crusher/snake/CrusherSnakeSatelliteController.h"
-#include "@SnakeModel"
+#include "snake/model/SnakeModel.h"
 
 using namespace Engine;
 using Configs::CrusherUpgradesConfig;

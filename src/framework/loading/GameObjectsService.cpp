@@ -1,5 +1,9 @@
 #include "framework/loading/GameObjectsService.h"
 
+#include "crusher/configs/CrusherEnemiesConfig.h"
+#include "crusher/enemies/StickmanEnemy.h"
+#include "crusher/snake/CrusherSnakePlayer.h"
+#include "crusher/snake/CrusherSnakeSatellite.h"
 #include "framework/helpers/Constants.h"
 #include "framework/input/InputHandler.h"
 #include "snake/player/SnakePlayer.h"
@@ -24,6 +28,18 @@ GameObject& GameObjectsService::LoadLevel(const PrefabPtr& levelPrefab) const {
 
 Snake::SnakePlayer& GameObjectsService::SpawnPlayer(GameObject& root) const {
     return Instantiate<Snake::SnakePlayer>(_resourcesService.LoadPlayerPrefab(), &root);
+}
+
+Snake::CrusherSnakePlayer& GameObjectsService::SpawnCrasherPlayer(GameObject& root) const {
+    return Instantiate<Snake::CrusherSnakePlayer>(_resourcesService.LoadCrusherPlayerPrefab(), &root);
+}
+
+Snake::CrusherSnakeSatellite& GameObjectsService::SpawnCrasherSatellite(GameObject& root) const {
+    return Instantiate<Snake::CrusherSnakeSatellite>(_resourcesService.LoadCrusherSatellitePrefab(), &root);
+}
+
+Crusher::StickmanEnemy& GameObjectsService::SpawnStickmanEnemy(GameObject& root, Crusher::EnemyType enemyType) const {
+    return Instantiate<Crusher::StickmanEnemy>(_resourcesService.CrusherEnemiesConfig().GetEnemy(enemyType), &root);
 }
 
 } // namespace Infrastructure

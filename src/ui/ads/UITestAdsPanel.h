@@ -5,7 +5,7 @@
 namespace UI {
 
 /// Pretend ads for developers. Nothing in the game is connected to it.
-class UITestAdsPanel final : public Engine::Component {
+class UITestAdsPanel : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 

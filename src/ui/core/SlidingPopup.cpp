@@ -5,6 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/configs/GameConfig.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "framework/loading/ResourcesService.h"
 
 using namespace Engine;
 
@@ -34,6 +37,13 @@ void SlidingPopup::OnShow() {
 
 void SlidingPopup::OnHide() {
     _fadeBackground->Host().SetActive(false);
+}
+
+void SlidingPopup::RevealLater(GameObject& button) {
+    button.SetActive(false);
+    const float delay =
+        Infrastructure::Resolve<Infrastructure::ResourcesService>().GameConfig().AdsConfig.PopupNoThanks;
+    Tweens::DelayedCall(&button, delay, [&button] { button.SetActive(true); }).SetUnscaled().SetLink(Root());
 }
 
 void FadeInBackground(Image& background, float opacity, GameObject& link) {

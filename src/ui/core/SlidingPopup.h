@@ -16,6 +16,8 @@ public:
 protected:
     void OnShow() override;
     void OnHide() override;
+    /// Hides the button that declines, and shows it again after the configured delay. For OnShow.
+    void RevealLater(Engine::GameObject& button);
 
 private:
     Engine::Ref<Engine::Image> _fadeBackground;

@@ -20,6 +20,7 @@
 #include "ui/core/UIPopupType.h"
 #include "ui/counters/UICoinDataView.h"
 #include "ui/counters/UIGemsDataView.h"
+#include "ui/hints/ScreenHints.h"
 #include "ui/menu/UILevelPrrogressBarView.h"
 #include "ui/menu/UIShopButton.h"
 #include "ui/widgets/NotificationMarkController.h"
@@ -37,7 +38,7 @@ void UIMainMenuPanel::Describe(Fields& fields) {
     fields("shopButton", _shopButton)("bottomPanel", _bottomPanel);
     fields("switchToMetaButton", _switchToMetaButton)("metaNotification", _metaNotification);
     fields("firstLevelTutorialPoint", _firstLevelTutorialPoint)("originalTutorialPoint", _originalTutorialPoint);
-    fields("tutorialAnchor", _tutorialAnchor);
+    fields("tutorialAnchor", _tutorialAnchor)("enterMetaTutorial", _enterMetaTutorial);
 }
 
 void UIMainMenuPanel::G_StartLevel() {
@@ -56,6 +57,7 @@ void UIMainMenuPanel::OnShow() {
     TinyPlayerData::OnCurrencyChanged.Add(this, &UIMainMenuPanel::OnPlayerCurrencyChanged);
     RefreshStateSwitchToMetaButton(config, levelIndex);
     TryShowMenRegeneratedPopup(config, levelIndex);
+    TryShowEnterMetaTutorial(config, levelIndex);
 
     const Configs::StyleConfig& style = Resolve<StyleService>().Style();
     _currentStyleIcon->SetSprite(style.Icon);
@@ -101,6 +103,15 @@ void UIMainMenuPanel::TryShowMenRegeneratedPopup(const Configs::GameConfig& conf
     const auto show = [] { Resolve<ScreenService>().ShowPopup(UIPopupType::MEN_REGENERATED); };
     Tweens::DelayedCall(this, config.DelayBeforePopupShow, show).SetUnscaled().SetLink(Host());
     TinyPlayerData::SetLastLevelPopupShowed(levelIndex);
+}
+
+void UIMainMenuPanel::TryShowEnterMetaTutorial(const Configs::GameConfig& config, int levelIndex) {
+    const bool isDue = levelIndex >= config.OpenMetaLevelIndex && !TinyPlayerData::IsEnterMetaTutorialShowed();
+    _tutorialAnchor->Host().SetActive(!isDue);
+    if (isDue) {
+        _enterMetaTutorial->Show();
+        TinyPlayerData::SetIsEnterMetaTutorialShowed(true);
+    }
 }
 
 } // namespace UI

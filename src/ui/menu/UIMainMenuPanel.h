@@ -14,6 +14,7 @@ class Text;
 
 namespace UI {
 
+class EnterMetaTutorialLabel;
 class NotificationMarkController;
 class SwapStateButton;
 class UILevelPrrogressBarView;
@@ -35,6 +36,7 @@ private:
     void ShowControls(bool isFirstLevel);
     void RefreshStateSwitchToMetaButton(const Configs::GameConfig& config, int levelIndex);
     void TryShowMenRegeneratedPopup(const Configs::GameConfig& config, int levelIndex);
+    void TryShowEnterMetaTutorial(const Configs::GameConfig& config, int levelIndex);
 
     Engine::Ref<Engine::Image> _currentStyleIcon;
     Engine::Ref<Engine::Image> _nextStyleIcon;
@@ -42,6 +44,7 @@ private:
     Engine::Ref<Engine::GameObject> _bottomPanel;
     Engine::Ref<SwapStateButton> _switchToMetaButton;
     Engine::Ref<NotificationMarkController> _metaNotification;
+    Engine::Ref<EnterMetaTutorialLabel> _enterMetaTutorial;
     Engine::Ref<Engine::Text> _levelNumInfo;
     Engine::Ref<UILevelPrrogressBarView> _levelStyleProgress;
     Engine::Ref<Engine::RectTransform> _firstLevelTutorialPoint;

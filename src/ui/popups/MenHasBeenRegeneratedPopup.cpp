@@ -1,10 +1,7 @@
 #include "ui/popups/MenHasBeenRegeneratedPopup.h"
 
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "framework/configs/GameConfig.h"
 #include "framework/hub/ServicesHubBase.h"
-#include "framework/loading/ResourcesService.h"
 #include "framework/loading/SceneMangerService.h"
 
 using namespace Engine;
@@ -21,10 +18,7 @@ void MenHasBeenRegeneratedPopup::OnShow() {
     SlidingPopup::OnShow();
     _enterMetaButton->OnClick.Add(this, &MenHasBeenRegeneratedPopup::EnterMetaButton_OnClick);
     _closeButton->OnClick.Add(this, &MenHasBeenRegeneratedPopup::Hide);
-
-    _closeButton->Host().SetActive(false);
-    const float delay = Resolve<ResourcesService>().GameConfig().AdsConfig.PopupNoThanks;
-    Tweens::DelayedCall(this, delay, [this] { _closeButton->Host().SetActive(true); }).SetUnscaled().SetLink(Root());
+    RevealLater(_closeButton->Host());
 }
 
 void MenHasBeenRegeneratedPopup::OnHide() {

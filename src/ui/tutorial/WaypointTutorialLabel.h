@@ -2,7 +2,7 @@
 
 #include "ui/tutorial/TutorialLabel.h"
 
-namespace Crusher {
+namespace Snake {
 class CrusherSnakePlayer;
 }
 
@@ -17,7 +17,7 @@ protected:
     void OnAwake() override;
     void OnUpdate() override;
     /// Only for a snake that spawns after the label was created.
-    virtual void OnPlayerSpawned_Handler(Crusher::CrusherSnakePlayer& player);
+    virtual void OnPlayerSpawned_Handler(Snake::CrusherSnakePlayer& player);
 
 private:
     float _minDistance = 0.0f;
