@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "app/GameTypes.h"
 #include "engine/assets/Assets.h"
 
 #include <cstdlib>
@@ -45,7 +46,9 @@ int LogCapture::Count(std::string_view text) const {
 
 EngineTest::EngineTest()
     : runtime(
-          {.contentDirectory = ContentDirectory(), .seed = 1, .simulatedClock = Engine::DateTime{2026, 1, 31, 12}}) {}
+          {.contentDirectory = ContentDirectory(), .seed = 1, .simulatedClock = Engine::DateTime{2026, 1, 31, 12}}) {
+    App::RegisterGameTypes();
+}
 
 void EngineTest::Step(int frames, float frameLength) {
     for (int i = 0; i < frames; ++i) {
