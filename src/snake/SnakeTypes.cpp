@@ -1,9 +1,29 @@
 #include "snake/SnakeTypes.h"
 
 #include "engine/assets/Types.h"
+#include "snake/enemy/SnakeEnemy.h"
+#include "snake/head/SnakeHead.h"
+#include "snake/level/AlwaysLookAtCamera.h"
+#include "snake/level/ScaleTrigger.h"
+#include "snake/level/SnakeLevelPlaneController.h"
+#include "snake/movement/PathSteeringHandler.h"
+#include "snake/player/SnakePlayer.h"
+#include "snake/triggers/EnemySnakeTrigger.h"
+#include "snake/triggers/RoadElementTrigger.h"
+#include "snake/triggers/SnakeFoodTrigger.h"
+#include "snake/triggers/SnakeObstaclesTrigger.h"
+#include "snake/triggers/SnakeTriggers.h"
+#include "snake/triggers/SwitchCameraTrigger.h"
 
 namespace Snake {
 
-void RegisterSnakeTypes() {}
+void RegisterSnakeTypes() {
+    using Engine::Types::Add;
+
+    Add<SnakePlayer, SnakeEnemy, PathSteeringHandler, ScaleTrigger>();
+    Add<SnakeHead, SnakeHeadAnimationEvents, UI::SnakeLevelPlaneController, AlwaysLookAtCamera>();
+    Add<SnakeTriggers, SnakeRotationTrigger, SnakePathTrigger, SnakeFoodTrigger, SnakeObstaclesTrigger>();
+    Add<EnemySnakeTrigger, SwitchCameraTrigger>();
+}
 
 } // namespace Snake

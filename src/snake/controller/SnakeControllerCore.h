@@ -60,6 +60,8 @@ public:
     void MountToHead(const Engine::PrefabPtr& hat);
     void RemoveHat();
     void SetMaterial(std::shared_ptr<Engine::Material> headMat, std::shared_ptr<Engine::Material> bodyMat);
+    /// Shows over the head whether what just happened was good or bad for the snake.
+    void PlaySelectionEffect(bool isGood);
 
     const Configs::SnakeConfig& SnakeConfig() const { return _snakeConfig; }
     const Configs::MovementConfig& MovementConfig() const { return _movementConfig; }

@@ -37,7 +37,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { _controller->Init(); }
+    void OnEnable() override;
     void Update() override { _controller->Update(); }
     void LateUpdate() override { _controller->LateUpdate(); }
     void OnDisable() override;
@@ -46,6 +46,8 @@ private:
     bool _shouldSyncLevelWithPlayerUpgrades = false;
     float _snakeSpeed = 0.0f;
     Engine::Ref<UI::SnakeLevelPlaneController> _levelPlane;
+    /// Shown while it is too big, so that this can be told by more than colour.
+    std::vector<Engine::Ref<Engine::GameObject>> _tooBigMarks;
     float _widthForFirstLevel = 0.0f;
     float _lengthForFirstLevel = 0.0f;
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Configs::SnakeConfig> _snakeConfig;
     std::unique_ptr<SnakeEnemyController> _controller;
     std::unique_ptr<SnakeAppearance> _snakeAppearance;
+    int _playerLevel = 0;
     bool _isTooBig = false;
 };
 

@@ -4,7 +4,7 @@
 #include "snake/player/PlayerSnakeBase.h"
 
 namespace Configs {
-class GameConfig;
+struct GameConfig;
 }
 
 namespace LevelElements {

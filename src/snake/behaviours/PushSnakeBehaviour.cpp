@@ -1,0 +1,36 @@
+#include "snake/behaviours/PushSnakeBehaviour.h"
+
+#include "framework/configs/MovementConfig.h"
+#include "snake/config/SnakeConfig.h"
+#include "snake/movement/PushSnakeMovement.h"
+#include "snake/movement/SnakeMovement.h"
+
+namespace Snake {
+
+using namespace Engine;
+
+namespace {
+
+/// Any less is the rounding error of a head-on contact.
+constexpr float SmallestLean = 1e-3f;
+
+} // namespace
+
+PushSnakeBehaviour::PushSnakeBehaviour(Vector3 targetDirection, const Configs::MovementConfig& movementConfig,
+                                       const Configs::SnakeConfig& snakeConfig, SnakeMovement& movement)
+    : _targetDirection(targetDirection), _movementConfig(movementConfig), _snakeConfig(snakeConfig),
+      _movement(movement) {}
+
+void PushSnakeBehaviour::Behave() {
+    const float radius = _snakeConfig.DiameterMultiplier();
+    if (std::abs(_targetDirection.x) > SmallestLean) {
+        const Vector3 side = Vector3::Right * Math::Sign(_targetDirection.x);
+        _movement.SetModifierUntilComplete(
+            Make<PushSnakeMovement>(_movementConfig, radius, side, _movementConfig.SidePushStrength));
+    } else {
+        _movement.SetModifierUntilComplete(Make<BackwardPushSnakeMovement>(_movementConfig, radius, Vector3::Back,
+                                                                           _movementConfig.BackwardPushStrength));
+    }
+}
+
+} // namespace Snake

@@ -1,0 +1,81 @@
+#include "snake/level/SnakeLevelPlaneController.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "framework/routines/ICoroutineRunnerService.h"
+
+namespace UI {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float VanishSeconds = 0.3f;
+
+} // namespace
+
+void SnakeLabel::Describe(Fields& fields) {
+    fields("minMultiplier", _minMultiplier)("maxMultiplier", _maxMultiplier)("moveDuration", _moveDuration);
+}
+
+void SnakeLabel::RefreshSnakePlaneScale(float multiplier) {
+    if (_defaultScale == Vector3::Zero) {
+        _defaultScale = Host().LocalScale();
+    }
+    ScaleTo(_defaultScale * (1.0f + Growth(multiplier)), _moveDuration);
+}
+
+float SnakeLabel::Growth(float multiplier) const {
+    return Math::InverseLerp(_minMultiplier, _maxMultiplier, multiplier);
+}
+
+void SnakeLabel::ScaleTo(Vector3 scale, float seconds) {
+    _scaleTween.Kill();
+    _scaleTween = Tweens::Scale(Host(), scale, seconds).SetId(this);
+}
+
+void SnakeLevelPlaneController::Describe(Fields& fields) {
+    SnakeLabel::Describe(fields);
+    fields("levelText", _levelText)("background", _background)("animationSpeed", _animationSpeed);
+    fields("minY", _minY)("maxY", _maxY);
+}
+
+void SnakeLevelPlaneController::RefreshSnakeLevel(bool shouldAnimate, int snakeLevel) {
+    _levelCoroutine.Stop();
+    if (snakeLevel <= 0) {
+        ScaleTo(Vector3::Zero, VanishSeconds);
+    } else if (shouldAnimate) {
+        auto& runner = Infrastructure::Resolve<Infrastructure::ICoroutineRunnerService>();
+        _levelCoroutine = runner.StartCoroutine(Coroutine_CountTo(snakeLevel));
+    } else {
+        RefreshText(snakeLevel);
+    }
+}
+
+void SnakeLevelPlaneController::RefreshSnakePlaneOffset(float multiplier) {
+    _offsetTween.Kill();
+    _offsetTween = Tweens::LocalMoveY(Host(), Math::Lerp(_minY, _maxY, Growth(multiplier)), _moveDuration).SetId(this);
+}
+
+void SnakeLevelPlaneController::RefreshColor(Color color) {
+    _background->SetColor(color);
+}
+
+void SnakeLevelPlaneController::RefreshText(int level) {
+    _currentLevel = level;
+    _levelText->SetText(std::to_string(level));
+}
+
+Routine SnakeLevelPlaneController::Coroutine_CountTo(int snakeLevel) {
+    const double from = _currentLevel;
+    for (float progress = 0.0f; _currentLevel != snakeLevel;) {
+        progress += _animationSpeed * Time::DeltaTime();
+        RefreshText(Math::ToInt(from + (snakeLevel - from) * Math::Clamp01(progress)));
+        co_await NextFrame();
+    }
+}
+
+} // namespace UI
