@@ -19,6 +19,10 @@ std::shared_ptr<Item> FindItem(const std::string& name) {
 
 } // namespace
 
+SnakeLevel& PlayerSnakeBase::Level() const {
+    return dynamic_cast<SnakeControllerCore&>(*_controllers.at(0)).Level();
+}
+
 void PlayerSnakeBase::StartController(std::shared_ptr<ISnakeController> controller) {
     _controllers.push_back(controller);
     controller->OnSnakeDied.Add(this, &PlayerSnakeBase::OnSnakeDied_Handler);

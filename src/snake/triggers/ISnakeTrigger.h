@@ -7,13 +7,12 @@ namespace Snake {
 /// A sensor. The hub tells it every frame where the snake is and where its head is going.
 class ISnakeTrigger {
 public:
+    virtual ~ISnakeTrigger() = default;
+
     Engine::Vector3 Position() const { return _position; }
     void SetPosition(Engine::Vector3 position) { _position = position; }
     Engine::Vector3 Direction() const { return _direction; }
     void SetDirection(Engine::Vector3 direction) { _direction = direction; }
-
-protected:
-    ~ISnakeTrigger() = default;
 
 private:
     Engine::Vector3 _position;
