@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/game/GameCommands.h"
 
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ double ResidentMegabytes() {
 Session::Session(const SessionOptions& options) : _runtime(options.runtime), _rendersEveryFrame(options.render) {
     App::RegisterGameTypes();
     AddEngineCommands();
+    AddGameCommands(*this);
     InstallPhone(options);
     if (options.prepare) {
         options.prepare();
