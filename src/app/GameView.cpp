@@ -14,6 +14,12 @@ Engine::DisplayOptions PrepareDisplay(GameView::Kind kind) {
     // SDL turns SIGINT and SIGTERM into a quit event, which only the window's loop would ever see.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffScreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#if SDL_VIDEO_DRIVER_WAYLAND
+    // Wayland cannot work without this folder, and merely trying it would print a misleading error.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+#endif
     return {.title = "Quorrin", .isOffScreen = isOffScreen};
 }
 

@@ -31,7 +31,6 @@ TEST(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
     const fs::path program = fs::path(Testing::ContentDirectory()).parent_path() / "quorrin";
     const fs::path broken = fs::path(scratch.Path()) / "content";
     fs::copy(Testing::ContentDirectory(), broken, fs::copy_options::recursive);
-    fs::create_directories(broken / "Scenes");
     std::ofstream(broken / "Scenes/Game.json") << R"({"children": [{"name": "Hero", "Cape": {}}]})";
     // The fonts are looked for beside the program.
     fs::copy(program, scratch.Path());
@@ -40,14 +39,14 @@ TEST(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
         {fmt::format("'{}' --content nowhere", program.string()), "Configs/Layers"},
         {fmt::format("'{}' --content content", program.string()), "Cape"},
         {fmt::format("env -u SDL_VIDEODRIVER '{}'", program.string()), "display"},
-        {"./quorrin", "Quicksand-Bold.ttf"},
+        {fmt::format("./quorrin --content '{}'", Testing::ContentDirectory()), "Quicksand-Bold.ttf"},
     };
     for (const auto& [command, expected] : cases) {
         SCOPED_TRACE(command);
-        const Outcome outcome = RunShell(
-            fmt::format("cd '{}' && unset DISPLAY && export SDL_VIDEODRIVER=offscreen WAYLAND_DISPLAY=none "
-                        "XDG_RUNTIME_DIR=/nonexistent ASAN_OPTIONS=detect_leaks=0 && timeout 60 {} --save-dir save",
-                        scratch.Path(), command));
+        const Outcome outcome =
+            RunShell(fmt::format("cd '{}' && unset DISPLAY XDG_RUNTIME_DIR && export SDL_VIDEODRIVER=offscreen "
+                                 "ASAN_OPTIONS=detect_leaks=0 && timeout 60 {} --save-dir save",
+                                 scratch.Path(), command));
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_THAT(outcome.output, testing::MatchesRegex(fmt::format("quorrin: [^\n]*{}[^\n]*\n", expected)));
     }

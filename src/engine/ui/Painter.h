@@ -19,6 +19,8 @@ public:
         : _batch(batch), _font(font), _localToWorld(localToWorld), _alpha(alpha) {}
 
     Font& GetFont() const { return _font; }
+    /// That of the groups above, by which every colour given here is multiplied.
+    float Alpha() const { return _alpha; }
 
     void AddQuad(const Texture* texture, const std::array<Corner, 4>& corners, Color color);
     void AddRect(const Texture* texture, const Rect& rect, const Rect& uv, Color color);

@@ -52,7 +52,10 @@ void Text::Paint(Painter& painter, const Rect& rect) {
                              colorOf(placed));
         }
     };
-    const auto edgeColor = [&](const PlacedGlyph&) { return _outlineColor.WithAlpha(_outlineColor.a * Alpha()); };
+    // The dark layers show through fading letters and would muddy them, so they fade sooner.
+    const float opacity = Alpha() * painter.Alpha();
+    const Color edge = _outlineColor.WithAlpha(_outlineColor.a * Alpha() * opacity * opacity);
+    const auto edgeColor = [&](const PlacedGlyph&) { return edge; };
     if (_shadow != 0.0f) {
         paintLayer(_shadow, _style.outline, edgeColor);
     }
