@@ -159,6 +159,19 @@ private:
     std::vector<Piece> _pieces;
 };
 
+/// A list of numbers that content may also write as one bare number.
+struct OneOrMany {
+    std::vector<float>& values;
+};
+
+void Transfer(const Slot& slot, OneOrMany& list) {
+    if (slot.IsReading() && slot.Source().IsNumber()) {
+        list.values = {static_cast<float>(slot.Source().AsNumber())};
+    } else {
+        Transfer(slot, list.values);
+    }
+}
+
 /// Empty when there is none.
 std::string_view FindProblem(const MeshPart& part) {
     if (part.shape == MeshShape::Lathe && part.profile.size() < 2) {
@@ -187,8 +200,9 @@ void MeshPart::Repeat::Describe(Fields& fields) {
 }
 
 void MeshPart::Describe(Fields& fields) {
+    OneOrMany radiusList{radii};
     fields("shape", shape)("size", size)("round", round)("taper", taper)("segments", segments);
-    fields("profile", profile)("outline", outline)("depth", depth)("path", path)("radii", radii)("steps", steps);
+    fields("profile", profile)("outline", outline)("depth", depth)("path", path)("radii", radiusList)("steps", steps);
     fields("position", position)("rotation", rotation)("scale", scale)("mirror", mirror)("repeat", repeat);
     fields("color", color)("topColor", topColor)("slot", slot)("uvRect", uvRect);
     fields("flat", isFlat)("castsShadow", castsShadow)("mesh", mesh)("parts", parts);
