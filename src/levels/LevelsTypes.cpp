@@ -7,6 +7,17 @@
 #include "levels/common/EffectSwapper.h"
 #include "levels/common/PlayEffectOnCollision.h"
 #include "levels/finish/FinishCamerasController.h"
+#include "levels/finish/boss/BossAnimationController.h"
+#include "levels/finish/boss/BossPlatformController.h"
+#include "levels/finish/boss/BossStatesController.h"
+#include "levels/finish/money/MoneyParticles.h"
+#include "levels/finish/pillars/ConeBlendShapeController.h"
+#include "levels/finish/pillars/EnableByDistance.h"
+#include "levels/finish/pillars/FinishWithPillarsGenerator.h"
+#include "levels/finish/pillars/HighScoreMarkController.h"
+#include "levels/finish/pillars/LevelFinishWithPillarsController.h"
+#include "levels/finish/pillars/PillarController.h"
+#include "levels/finish/pillars/SegmentController.h"
 #include "levels/finish/columns/FinishChestController.h"
 #include "levels/finish/columns/FinishCompleteFXController.h"
 #include "levels/finish/columns/LevelFinishController.h"
@@ -45,6 +56,9 @@ void RegisterLevelsTypes() {
     Add<Damager, DisableWithScale, DisableZone, PlayEffectOnCollision, EffectSwapper>();
     Add<FinishPath, ScrewPathElement, LinePathElement, FinishCamerasController>();
     Add<LevelFinishController, FinishChestController, FinishCompleteFXController>();
+    Add<LevelFinishWithPillarsController, FinishWithPillarsGenerator, HighScoreMarkController, EnableByDistance>();
+    Add<RoadController, SegmentController, PillarController, ConeBlendShapeController>();
+    Add<BossPlatformController, BossStatesController, BossAnimationController, MoneyParticles>();
     Add<CustomizableBackground, CustomizableRoad, CustomizableIslandSegment, CustomizableWater>();
     Add<CustomizableFinishCylinder, CustomizableFinishPlatform>();
     Add<Vfx, ScalerTween, RotationOverTime, PingPongDissolve, BlendTextures, BlobsPathGenerator>();

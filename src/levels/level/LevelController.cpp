@@ -1,7 +1,7 @@
 #include "levels/level/LevelController.h"
 
 #include "engine/assets/Fields.h"
-#include "levels/finish/LevelFinishControllerBase.h"
+#include "levels/finish/pillars/LevelFinishWithPillarsController.h"
 #include "snake/level/SnakeLevel.h"
 #include "snake/player/SnakePlayer.h"
 #include "snake/player/SnakePlayerController.h"
@@ -21,6 +21,12 @@ GameObject& LevelController::FinishTrigger() const {
 
 int LevelController::Multiplier() const {
     return _finishController->FinishMultiplier();
+}
+
+void LevelController::GenerateFinish() const {
+    if (auto* pillars = dynamic_cast<LevelFinishWithPillarsController*>(_finishController.Get())) {
+        pillars->Generate();
+    }
 }
 
 void LevelController::OnLoaded() {

@@ -19,6 +19,8 @@ public:
 
     /// Wins the level wherever the snake is.
     void TriggerLevelFinished() { OnPlayerWon.Raise(); }
+    /// For authoring: lays out the row of a pillars finish afresh. Does nothing to another finish.
+    void GenerateFinish() const;
 
 private:
     void OnLoaded() override;

@@ -36,6 +36,14 @@ public:
                         std::function<void(bool)> completeCallback, std::function<void(int)> finishMultiplierCallback,
                         Engine::Action onLastPlatformCallback);
 
+    /// Has the snake run on and shoot. `onObstacleCollided`, then `onFinishCompleted` with false, are called when a
+    /// pillar stops it. Does nothing unless the snake is alive and still running.
+    void SetPillarsFinishState(std::function<void(bool)> onFinishCompleted, Engine::Action onObstacleCollided);
+    /// Sends a snake that is among the pillars round the boss.
+    void SetBossFinishState(LevelElements::FinishPath& path, std::function<void(bool)> onBossDefeatedCallback,
+                            LevelElements::FinishCamerasController& camerasController);
+
+    /// The boss's controller has become the current one.
     Engine::Event<> OnBossPreparationComplete;
 
 private:

@@ -7,8 +7,8 @@
 #include "framework/helpers/Constants.h"
 #include "framework/hub/ServicesHubBase.h"
 #include "framework/loading/ResourcesService.h"
-#include "framework/screens/ScreenService.h"
 #include "levels/finish/FinishCamerasController.h"
+#include "levels/finish/GameplayPanelAccess.h"
 #include "levels/finish/columns/FinishChestController.h"
 #include "levels/finish/columns/FinishCompleteFXController.h"
 #include "levels/finish/path/FinishPath.h"
@@ -20,7 +20,6 @@
 #include "snake/player/SnakePlayer.h"
 #include "snake/player/SnakePlayerController.h"
 #include "ui/counters/UICoinDataView.h"
-#include "ui/gameplay/UIGamePlayPanel.h"
 
 using namespace Engine;
 
@@ -33,13 +32,6 @@ namespace {
 constexpr float ChestPause = 0.5f;
 /// A helix and the run that leaves it.
 constexpr int PathElementsPerColumn = 2;
-
-/// Null when another panel stays in front.
-UI::UIGamePlayPanel* ShowGameplayPanel() {
-    auto& screens = Resolve<Infrastructure::ScreenService>();
-    screens.ShowPanelByType(UI::UIPanelType::GAMEPLAY_PANEL, true);
-    return dynamic_cast<UI::UIGamePlayPanel*>(screens.CurrentPanel());
-}
 
 } // namespace
 
