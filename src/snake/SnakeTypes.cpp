@@ -7,7 +7,11 @@
 #include "snake/level/ScaleTrigger.h"
 #include "snake/level/SnakeLevelPlaneController.h"
 #include "snake/movement/PathSteeringHandler.h"
+#include "snake/pillars/MoneyEmitter.h"
 #include "snake/player/SnakePlayer.h"
+#include "snake/projectiles/Bullet.h"
+#include "snake/projectiles/ProjectilesBifurcator.h"
+#include "snake/projectiles/Thrower.h"
 #include "snake/triggers/EnemySnakeTrigger.h"
 #include "snake/triggers/RoadElementTrigger.h"
 #include "snake/triggers/SnakeFoodTrigger.h"
@@ -24,6 +28,7 @@ void RegisterSnakeTypes() {
     Add<SnakeHead, SnakeHeadAnimationEvents, UI::SnakeLevelPlaneController, AlwaysLookAtCamera>();
     Add<SnakeTriggers, SnakeRotationTrigger, SnakePathTrigger, SnakeFoodTrigger, SnakeObstaclesTrigger>();
     Add<EnemySnakeTrigger, SwitchCameraTrigger>();
+    Add<Thrower, Bullet, ProjectilesBifurcator, MoneyEmitter, MoneyEffectsController>();
 }
 
 } // namespace Snake

@@ -5,9 +5,12 @@
 #include "framework/hub/ServicesHubBase.h"
 #include "framework/loading/ResourcesService.h"
 #include "framework/routines/ICoroutineRunnerService.h"
+#include "snake/boss/SnakeBossFinishController.h"
 #include "snake/finish/SnakePlayerFinishController.h"
 #include "snake/level/SnakeLevel.h"
+#include "snake/model/SnakeModel.h"
 #include "snake/physics/SnakePhysics.h"
+#include "snake/pillars/SnakeFinishWithPillarsController.h"
 #include "snake/player/SnakePlayerController.h"
 #include "snake/view/SnakeView.h"
 
@@ -54,6 +57,50 @@ void SnakePlayer::SetFinishState(LevelElements::FinishPath& path,
         .FinishMultiplierCallback = std::move(finishMultiplierCallback),
         .OnLastPlatformCallback = std::move(onLastPlatformCallback),
     }));
+}
+
+void SnakePlayer::SetPillarsFinishState(std::function<void(bool)> onFinishCompleted, Action onObstacleCollided) {
+    SnakePlayerController* running = SnakeController();
+    if (!running || !IsActiveAndEnabled()) {
+        return;
+    }
+    running->Physics().RemoveAllParts();
+    running->UnsubscribeFromEvents();
+    HandOver(std::make_shared<SnakeFinishWithPillarsController>(FinishWithPillarsControllerArguments{
+        .MovementConfig = running->MovementConfig(),
+        .SnakeConfig = running->SnakeConfig(),
+        .Snake = Host(),
+        .Model = running->Model(),
+        .Movement = running->Movement(),
+        .View = running->View(),
+        .Level = running->Level(),
+        .SecondFinishConfig = _gameConfig->SecondFinishConfig,
+        .OnFinishCompletedCallback = std::move(onFinishCompleted),
+        .OnObstacleCollisionCallback = std::move(onObstacleCollided),
+    }));
+    ListenToLevel();
+}
+
+void SnakePlayer::SetBossFinishState(LevelElements::FinishPath& path, std::function<void(bool)> onBossDefeatedCallback,
+                                     LevelElements::FinishCamerasController& camerasController) {
+    Resolve<ICoroutineRunnerService>().StopAllCoroutines();
+    CurrentController()->OnSnakeLevelChanged.Remove(this);
+    auto* pillars = TryGetCurrentSnakeController<SnakeFinishWithPillarsController>();
+    if (!pillars) {
+        return;
+    }
+    HandOver(std::make_shared<SnakeBossFinishController>(SnakeBossFinishController::ControllerArguments{
+        .NodeCache = pillars->Model().Nodes(),
+        .FinishPath = path,
+        .SnakeConfig = _gameConfig->SnakeConfig,
+        .MovementConfig = _gameConfig->MovementConfig,
+        .FinishConfig = _gameConfig->SecondFinishConfig,
+        .OnBossDefeatedCallback = std::move(onBossDefeatedCallback),
+        .PlayerControllerBase = *pillars,
+        .SnakeTransform = Host(),
+        .CamerasController = camerasController,
+    }));
+    OnBossPreparationComplete.Raise();
 }
 
 } // namespace Snake
