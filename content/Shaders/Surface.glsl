@@ -37,7 +37,7 @@ void main() {
     float facing = dot(normal, uToLight);
     float sun = smoothstep(-0.4, 0.8, facing);
     // Surfaces that the light only grazes would pick up their own coarse shadow as blotches.
-    vSun = vec2(sun + min(normal.y, 0.0) * 0.25, sun * smoothstep(0.25, 0.7, facing));
+    vSun = vec2(sun + min(normal.y, 0.0) * 0.25, sun * smoothstep(0.25, 0.7, facing) * 0.85);
     vShadow = ShadowPlace(world, gl_Position.w);
     vColor = uNormalScale.w > 0.0 ? uColor : aColor * uColor;
 #ifdef TEXTURED

@@ -12,14 +12,14 @@ constexpr float ScreenHeight = Screen::Height;
 constexpr float ScreenDepth = 4000.0f;
 
 constexpr float NearestShadow = 3.0f;
-constexpr float ShadowReach = 34.0f;
+constexpr float ShadowReach = 30.0f;
 /// A higher camera sees farther ground.
 constexpr float ShadowReachPerHeight = 0.9f;
 constexpr float LowestGround = -2.0f;
 /// Casters lie within this height above or below the camera.
 constexpr float CasterHeight = 64.0f;
 /// The area grows in steps of this length, as any change of its size makes the shadows' edges crawl.
-constexpr float AreaStep = 8.0f;
+constexpr float AreaStep = 4.0f;
 constexpr float LowestSun = 0.2f;
 
 } // namespace

@@ -46,7 +46,7 @@ private:
 /// The stretch of the world in front of a view that gets shadows. It is projected along the light onto the ground, so
 /// that level ground has one depth and cannot shade itself.
 struct ShadowArea {
-    static constexpr int Resolution = 1024;
+    static constexpr int Resolution = 1536;
 
     static ShadowArea For(const View& view, Vector3 toLight);
 
