@@ -35,6 +35,7 @@ void RegisterEngineTypes() {
     Types::Add<NavMeshSurface, NavMeshModifierVolume, NavMeshAgent, BezierPath>();
     Types::Add<Animator, AnimatorController, ParentConstraint>();
     Types::Add<Camera, CameraBrain, VirtualCamera>();
+    Types::Add<ParticleSystem>();
     RegisterRenderTypes();
     RegisterToolkitTypes();
 }
