@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "sdk/Tessivar.h"
 
+#include <fmt/core.h>
+
 namespace TessivarSDK {
 
 using namespace Engine;
@@ -62,7 +64,7 @@ void InfoComponent::OnStart() {
 }
 
 std::string SdkVersionComponent::Info() const {
-    return std::string("Tessivar SDK\n") + Tessivar::SDK_VERSION;
+    return fmt::format("Tessivar SDK\n{}", Tessivar::SDK_VERSION);
 }
 
 std::string AppVersionComponent::Info() const {
