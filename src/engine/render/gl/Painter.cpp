@@ -1,6 +1,7 @@
 #include "engine/render/gl/Painter.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine::Gl {
 
@@ -13,6 +14,31 @@ constexpr Color UsualSkyColor{0.3f, 0.62f, 1.0f};
 constexpr Color UsualEmptyColor{0.2f, 0.22f, 0.36f};
 /// The last stretch of the shadows' reach, over which they fade.
 constexpr float ShadowFadeLength = 8.0f;
+
+/// Sprites are not magnified past this size, in pixels of the game's screen: what is larger still is a soft glow.
+constexpr float LargestMagnifiedSprite = 1024.0f;
+
+/// How many times its own size to rasterise a sprite for these screen triangles to look sharp. A power of two, so that
+/// smaller uses of it fall on its mipmaps.
+float Magnification(const Texture& texture, std::span<const QuadVertex> triangles) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&texture);
+    if (!sprite || sprite->Border().left > 0.0f || sprite->Border().top > 0.0f) {
+        return 1.0f;
+    }
+    const Vector2 size = sprite->Size();
+    float stretch = 0.0f;
+    for (std::size_t i = 0; i + 1 < triangles.size(); i += 3) {
+        const Vector2 uv = triangles[i + 1].uv - triangles[i].uv;
+        const float own = std::hypot(uv.x * size.x, uv.y * size.y);
+        stretch = std::max(stretch, Distance(triangles[i + 1].position, triangles[i].position) / std::max(own, 1.0f));
+    }
+    constexpr float UnnoticedStretch = 1.25f;
+    float factor = 1.0f;
+    while (factor * UnnoticedStretch < stretch && 2.0f * factor * std::max(size.x, size.y) <= LargestMagnifiedSprite) {
+        factor *= 2.0f;
+    }
+    return factor;
+}
 
 void Switch(GLenum capability, bool isOn) {
     (isOn ? glEnable : glDisable)(capability);
@@ -201,7 +227,10 @@ void Painter::DrawQuads(const DrawList& list, const DrawList::Item& item) {
     unsigned features = item.style.isFogged && _air.fogEnd ? Fogged : 0u;
     if (item.texture) {
         features |= list.QuadVertices()[item.first].threshold > 0.0f ? DistanceField : Textured;
-        _uploads.BindTexture(*item.texture, _view.spread > 0.0f ? 1.0f : _density, false);
+        const auto triangles = std::span(list.QuadVertices()).subspan(item.first, item.count);
+        const bool isOnScreen = _view.spread <= 0.0f;
+        _uploads.BindTexture(*item.texture, isOnScreen ? _density * Magnification(*item.texture, triangles) : 1.0f,
+                             false);
     }
     Use(Source::Quads, features);
     glDisable(GL_CULL_FACE);
