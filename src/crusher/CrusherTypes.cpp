@@ -6,6 +6,7 @@
 #include "crusher/configs/CrusherAssetLinksConfig.h"
 #include "crusher/configs/CrusherEnemiesConfig.h"
 #include "crusher/configs/CrusherUpgradesConfig.h"
+#include "crusher/economy/CrusherMoneyParticles.h"
 #include "crusher/economy/CrusherPlusCurrencyLabel.h"
 #include "crusher/economy/CrusherRewardChest.h"
 #include "crusher/economy/CrusherSellBonesPoint.h"
@@ -46,7 +47,8 @@ void RegisterCrusherTypes() {
     Add<ArrowMediator, ArrowToClosestEnemy, ArrowToDestroyableBuilding, ArrowToNextLevel, ArrowToSellBonesZone,
         ArrowToUpgradeZone, TutorialArrowToEatItLabel>();
     Add<CrusherAssetLinksConfig, CrusherEnemiesConfig, CrusherUpgradesConfig, SellPointSettings>();
-    Add<CrusherPlusCurrencyLabel, CrusherRewardChest, CrusherSellBonesPoint, CrusherUpgradesPoint>();
+    Add<CrusherMoneyParticles, CrusherPlusCurrencyLabel, CrusherRewardChest, CrusherSellBonesPoint,
+        CrusherUpgradesPoint>();
     Add<CapacityBar, ProgressBar, ProgressLabel, CrusherJoystick>();
     Add<CrusherGameBootstrapper, CrusherArena, CrusherBase, CrusherLevelController, CrusherNextLevelPoint>();
     Add<CrusherCheats, CrusherUICompleteLevelPanel, CrusherUICompleteLevelPopup, CrusherUIFailedLevelPanel,

@@ -1,6 +1,8 @@
 #include "playtest/game/GameCommands.h"
 
+#include "crusher/startup/CrusherGameBootstrapper.h"
 #include "playtest/Session.h"
+#include "playtest/game/ArenaPilot.h"
 #include "playtest/game/GameStatus.h"
 #include "playtest/game/RunnerPilot.h"
 
@@ -13,7 +15,11 @@ void Play(Session& session, const Arguments& arguments, Engine::Json& answer) {
                               .takesVideos = arguments.Has("videos"),
                               .holdsStraight = arguments.Has("straight")};
     Engine::Json& runs = answer.At("runs") = Engine::Json::Array();
-    RunnerPilot(session, options, runs).Play();
+    if (Crusher::CrusherGameBootstrapper::Instance) {
+        ArenaPilot(session, options, runs).Play();
+    } else {
+        RunnerPilot(session, options, runs).Play();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "playtest/game/GameStatus.h"
 
+#include "crusher/startup/CrusherGameBootstrapper.h"
 #include "engine/assets/Types.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Scenes.h"
@@ -27,6 +28,9 @@ bool HasServices() {
 const StateMachine* CurrentMachine() {
     if (HasServices() && GameBootstrapper::Instance) {
         return &GameBootstrapper::Instance->GameStateMachine();
+    }
+    if (HasServices() && Crusher::CrusherGameBootstrapper::Instance) {
+        return &Crusher::CrusherGameBootstrapper::Instance->GameStateMachine();
     }
     return nullptr;
 }
