@@ -39,6 +39,7 @@ protected:
         StepSeconds(2.0f);
         Resolve<AdsService>().Dispose();
         UseScreens(Resolve<ScreenService>());
+        Application::OnTick.Add(&owner, [this](float) { ads->Update(); });
     }
 
     void UseScreens(ScreenService& screens) {
