@@ -39,6 +39,10 @@ bool Hazard::IsPresent() const {
     return _collider.IsAlive() && _collider->Host().IsActiveInHierarchy();
 }
 
+bool Hazard::IsMoving() const {
+    return Mismatch(Now(), Ago(1)) > 0.0f || Mismatch(Now(), Ago(ShortestPeriod)) > 0.0f;
+}
+
 const Bounds& Hazard::Ago(int frames) const {
     return _history[static_cast<std::size_t>(std::max<std::ptrdiff_t>(std::ssize(_history) - 1 - frames, 0))];
 }

@@ -22,6 +22,7 @@ public:
     void FindPeriod();
 
     bool IsPresent() const;
+    bool IsMoving() const;
     bool Cuts() const { return _cuts; }
     const Engine::Bounds& Now() const { return _history.back(); }
     /// By its cycle once it has been seen to repeat; until then, anywhere that it may be heading.

@@ -38,6 +38,13 @@ constexpr float LaneChangeScore = -0.015f;
 /// All else being equal, the middle leaves the most choices.
 constexpr float OffCenterScore = -0.002f;
 
+/// The snake stops for a blade only this far ahead of it, and only when that gains this many levels.
+constexpr float NearestStop = 2.0f;
+constexpr float FurthestStop = 5.0f;
+constexpr float WorthWaitingFor = 6.0f;
+constexpr int WaitStep = 12;
+constexpr int LongestWait = 180;
+
 constexpr float FoodReach = 0.55f;
 constexpr float BiteReach = 0.3f;
 constexpr float GateMargin = 0.3f;
@@ -120,19 +127,47 @@ std::optional<float> LanePlanner::NextLane(Snake::SnakePlayerController& snake, 
 
 void LanePlanner::Plan() {
     _firstRow = RowAt(_runner.head.z);
+    for (Hazard& hazard : _hazards) {
+        if (IsInView(hazard)) {
+            hazard.FindPeriod();
+        }
+    }
+    float bestLater = -std::numeric_limits<float>::infinity();
+    for (int wait = WaitStep; wait <= LongestWait && IsFacingBlade(); wait += WaitStep) {
+        bestLater = std::max(bestLater, PlanAfter(wait));
+    }
+    _shouldWait = bestLater > PlanAfter(0) + WorthWaitingFor;
+}
+
+bool LanePlanner::IsInView(const Hazard& hazard) const {
+    return hazard.IsPresent() && hazard.Now().max.z > _runner.head.z - SensorReach &&
+           hazard.Now().min.z < RowZ(_firstRow + Rows);
+}
+
+bool LanePlanner::IsFacingBlade() const {
+    const auto hasBladeBetween = [&](float from, float to) {
+        return std::ranges::any_of(_hazards, [&](const Hazard& hazard) {
+            const float distance = hazard.Now().min.z - _runner.head.z;
+            return hazard.IsPresent() && hazard.Cuts() && hazard.IsMoving() && distance > from && distance < to;
+        });
+    };
+    // Standing still is no good with the body in the way of another one.
+    return hasBladeBetween(NearestStop, FurthestStop) && !hasBladeBetween(-_runner.length - SensorReach, NearestStop);
+}
+
+float LanePlanner::PlanAfter(int wait) {
     for (int row = 0; row < Rows; ++row) {
         _scores[row] = GroundAt(_firstRow + row).scores;
     }
     ScoreMeals();
     ScoreGates();
-    for (Hazard& hazard : _hazards) {
-        if (hazard.IsPresent() && hazard.Now().max.z > _runner.head.z - SensorReach &&
-            hazard.Now().min.z < RowZ(_firstRow + Rows)) {
-            hazard.FindPeriod();
-            ScoreHazard(hazard);
+    for (const Hazard& hazard : _hazards) {
+        if (IsInView(hazard)) {
+            ScoreHazard(hazard, wait);
         }
     }
     FindBestPath();
+    return _scores[0][_path[0]];
 }
 
 const LanePlanner::Ground& LanePlanner::GroundAt(int row) {
@@ -227,7 +262,7 @@ void LanePlanner::ScoreGates() {
     }
 }
 
-void LanePlanner::ScoreHazard(const Hazard& hazard) {
+void LanePlanner::ScoreHazard(const Hazard& hazard, int wait) {
     constexpr int FramesBetweenSamples = 4;
     const float reach = _runner.radius + Clearance;
     // An obstacle matters only as the head passes. A blade matters for as long as the body is passing, and costs what
@@ -237,7 +272,7 @@ void LanePlanner::ScoreHazard(const Hazard& hazard) {
     for (int row = 0; row < Rows; ++row) {
         const float z = RowZ(_firstRow + row);
         const float groundHeight = GroundAt(_firstRow + row).height;
-        const int arrival = std::max(Math::RoundToInt((z - _runner.head.z) / _runner.stepPerFrame), 0);
+        const int arrival = wait + std::max(Math::RoundToInt((z - _runner.head.z) / _runner.stepPerFrame), 0);
         Row worst{};
         for (int delay = -FramesBetweenSamples; delay <= passingFrames; delay += FramesBetweenSamples) {
             const Bounds bounds = hazard.Forecast(std::max(arrival + delay, 0));

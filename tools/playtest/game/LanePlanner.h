@@ -31,6 +31,8 @@ public:
 
     /// Call once a frame. The x to steer for; nothing where there is no road to steer on, as in a jump or on a pipe.
     std::optional<float> NextLane(Snake::SnakePlayerController& snake, Engine::Vector3 head);
+    /// As of NextLane: a blade ahead leaves no way past now, but will in a moment.
+    bool ShouldWait() const { return _shouldWait; }
 
 private:
     static constexpr int Lanes = 29;
@@ -55,9 +57,13 @@ private:
     };
 
     void Plan();
+    bool IsInView(const Hazard& hazard) const;
+    bool IsFacingBlade() const;
+    /// Finds the best path for a snake that sets off after `wait` frames, and returns its score.
+    float PlanAfter(int wait);
     void ScoreMeals();
     void ScoreGates();
-    void ScoreHazard(const Hazard& hazard);
+    void ScoreHazard(const Hazard& hazard, int wait);
     void FindBestPath();
     /// Adds `score` to the cells of the row at `z` between the two x.
     void Add(float z, float fromX, float toX, float score);
@@ -76,6 +82,7 @@ private:
     Runner _runner;
     int _firstRow = 0;
     int _framesToNextPlan = 0;
+    bool _shouldWait = false;
     std::array<Row, Rows> _scores{};
     std::array<int, Rows> _path{};
 };

@@ -28,8 +28,8 @@ using namespace LevelElements;
 
 namespace {
 
-/// Nearer than this to the screen's edge, the thumb is put down afresh.
-constexpr float EdgeMargin = 40.0f;
+/// Further than this from the middle of the screen, the thumb is put down afresh.
+constexpr float MaxReach = 500.0f;
 constexpr int RegripFrames = 4;
 constexpr int StuckFrames = 5 * 60;
 constexpr float UnstickDistance = 3.0f;
@@ -84,12 +84,8 @@ void RunnerPilot::PlayFrame() {
         if (!PlayBossMiniGame()) {
             Idle();
         }
-    } else if (_thumb.IsDown() && Resolve<IInputService>().isMoving()) {
-        Drive(*snake, player->Host().Position());
-    } else if (_thumb.PressTouchArea()) {
-        Step();
     } else {
-        Idle();
+        Drive(*snake, player->Host().Position());
     }
 }
 
@@ -104,14 +100,18 @@ void RunnerPilot::Drive(Snake::SnakePlayerController& snake, Vector3 head) {
 
     const bool isSteering = !_options.holdsStraight || head.z < _run.steerUntilZ;
     const std::optional<float> lane = isSteering ? _planner->NextLane(snake, head) : std::nullopt;
-    const float thumbX = _thumb.Position().x;
-    if (lane && (thumbX < EdgeMargin || thumbX > Screen::Width - EdgeMargin)) {
-        _thumb.Lift();
-        _dragInFlight = 0.0f;
-        Step(RegripFrames);
-        return;
+    const bool isHolding = _thumb.IsDown() && Resolve<IInputService>().isMoving();
+    const bool isAtScreenEdge = std::abs(_thumb.Position().x - Screen::Width / 2.0f) > MaxReach;
+    if (lane && isHolding && isAtScreenEdge) {
+        _run.framesLifted = RegripFrames;
     }
-    if (lane) {
+
+    if (_run.framesLifted > 0 || (lane && _planner->ShouldWait() && _run.framesStuck < StuckFrames)) {
+        _run.framesLifted = std::max(_run.framesLifted - 1, 0);
+        _thumb.Lift();
+    } else if (!isHolding && !_thumb.PressTouchArea()) {
+        Idle();
+    } else if (isHolding && lane) {
         const Configs::MovementConfig& movement = snake.MovementConfig();
         SteerTo(*lane - head.x, movement.RoadWidth * movement.TorqueSpeed / Screen::Width);
     }

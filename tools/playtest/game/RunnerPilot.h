@@ -26,6 +26,8 @@ private:
         bool isDecided = false;
         float furthestZ = 0.0f;
         int framesStuck = 0;
+        /// Still to go before the thumb is down again.
+        int framesLifted = 0;
         /// A run that is to hold straight steers up to here, to get past what has stopped it.
         float steerUntilZ = 0.0f;
     };
