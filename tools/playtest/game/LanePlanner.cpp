@@ -28,7 +28,7 @@ constexpr float RowLength = 0.5f;
 constexpr int MaxLanesPerRow = 2;
 constexpr int FramesBetweenPlans = 3;
 /// The snake follows the thumb with a lag, so it is steered for a row this far along the path.
-constexpr int AimedRow = 3;
+constexpr int AimedRow = 2;
 
 constexpr float DeathScore = -1000.0f;
 constexpr float EdgeScore = -20.0f;
@@ -48,6 +48,7 @@ constexpr int LongestWait = 180;
 constexpr float FoodReach = 0.55f;
 constexpr float BiteReach = 0.3f;
 constexpr float GateMargin = 0.3f;
+constexpr int GateRows = 2;
 constexpr float Clearance = 0.3f;
 /// How far ahead of itself the head feels an obstacle.
 constexpr float SensorReach = 1.2f;
@@ -256,8 +257,10 @@ void LanePlanner::ScoreGates() {
         const float gain = GateGain(gate->Host().RequireComponent<Snake::ScaleTrigger>(), _runner.level);
         // A gain counts only well inside the gate, and a loss well outside it too.
         const float margin = gain > 0.0f ? -GateMargin : 2.0f * GateMargin;
-        for (const float z : {bounds.min.z - 2.0f * RowLength, bounds.min.z - RowLength, bounds.min.z}) {
-            Add(z, bounds.min.x - margin, bounds.max.x + margin, gain / 3.0f);
+        // On either side of it too, for the steering neither starts nor ends where the path does.
+        for (int row = -GateRows; row <= GateRows; ++row) {
+            Add(bounds.min.z + RowLength * static_cast<float>(row), bounds.min.x - margin, bounds.max.x + margin,
+                gain / (2 * GateRows + 1));
         }
     }
 }
