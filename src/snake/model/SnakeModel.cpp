@@ -303,6 +303,13 @@ void SnakeModel::ResolveNodeScaleEffects(float deltaTime) {
 }
 
 void SnakeModel::ResolveNodePositionEffects() {
+    // Chaining turns a sideways shift into one along z, on which the wiggle would feed until the body lay across the
+    // road. So it takes a head that is under way.
+    SnakeNode& head = _nodes.at(0);
+    const float headStep = head.Position.z - std::exchange(head.PreviousPositionZ, head.Position.z);
+    if (std::abs(headStep) < WigglingPositionEffect::EPSILON) {
+        return;
+    }
     for (const auto& effect : _nodePositionEffects) {
         for (int i = 1; i < Size(); ++i) {
             SnakeNode& node = _nodes[i];
