@@ -69,6 +69,7 @@ TEST_F(ArenaFlowTest, UpgradesCostGemsOrAVideo) {
     EXPECT_EQ(Gems(), 1);
     EXPECT_FALSE(Game().CanPress("UpgradeSpeed"));
     Tap("VideoSpeed");
+    Run("ads none");
     WatchAd();
     Step(5);
     EXPECT_EQ(TinyPlayerData::GetLevel(CrusherUpgrades::Speed), 2);
@@ -77,7 +78,6 @@ TEST_F(ArenaFlowTest, UpgradesCostGemsOrAVideo) {
     // A row that opens without a video gets its button when one arrives.
     GoTo(OpenGround);
     EXPECT_FALSE(IsPopupShown("CRUSHER_UPGRADES"));
-    Run("ads offline");
     GoTo(*Level().UpgradesPoint());
     StepSeconds(2);
     EXPECT_FALSE(Game().CanPress("VideoSpeed"));
@@ -87,6 +87,7 @@ TEST_F(ArenaFlowTest, UpgradesCostGemsOrAVideo) {
 
 TEST_F(ArenaFlowTest, OneArrowShowsAndTheOthersWait) {
     UseArena(HouseAndYard);
+    Preset("UpgradeLevel_Capacity", 1);
     LaunchRun();
     const auto shown = [] {
         std::vector<AbstractArrow*> arrows = Scenes::FindAll<AbstractArrow>();

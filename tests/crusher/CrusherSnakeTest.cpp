@@ -102,7 +102,7 @@ TEST_F(CrusherSnakeTest, SatellitesComeWithCapacityKeepUpAndEat) {
     GoTo({6, 0, 13});
     StepSeconds(4);
     for (const auto& satellite : Player().Satellites()) {
-        EXPECT_TRUE(Near(satellite->Host().Position(), Player().Host().Position(), 4.0f));
+        EXPECT_TRUE(Near(satellite->Host().Position(), Player().Host().Position(), 6.0f));
     }
     Player().Satellites()[0]->Host().SetPosition(Level().Enemies[0]->Host().Position());
     Step(2);

@@ -1,5 +1,6 @@
 #include "crusher/spawners/CrusherEnemySpawnBuilding.h"
 
+#include "ui/counters/UICoinDataView.h"
 #include "crusher/configs/CrusherAssetLinksConfig.h"
 #include "crusher/configs/CrusherUpgradesConfig.h"
 #include "crusher/economy/CrusherRewardChest.h"
@@ -159,6 +160,7 @@ Routine CrusherEnemySpawnBuilding::Coroutine_Destroy() {
     co_await WaitSeconds(_destroyDelays.DelayBeforeAddMoney);
 
     TinyPlayerData::AddCoins(RewardMoneyCount);
+    UI::UICoinDataView::Instance->OnCurrencyChanged_Handler(TinyPlayerData::Coins());
 }
 
 void CrusherDestroyableBuildingZone::Describe(Fields& fields) {

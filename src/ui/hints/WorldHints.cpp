@@ -124,7 +124,8 @@ void SellBonesTutorialLabel::OnPassed() {
 }
 
 void SellBonesTutorialLabel::OnAnyCurrencyChanged_Handler(CurrencyType type, int amount) {
-    if (type == CurrencyType::Bones && amount >= Configs::CrusherUpgradesConfig::CurrentCapacity()) {
+    const bool isFull = type == CurrencyType::Bones && amount >= Configs::CrusherUpgradesConfig::CurrentCapacity();
+    if (isFull && !HasBoughtCapacity()) {
         ArrowMediator::Dismiss<ArrowToClosestEnemy>();
         Show();
     }

@@ -143,6 +143,10 @@ void ArenaPilot::VisitRunner() {
     if (!_session.StepUntil([] { return CurrentStateName() == "CrusherMainMenuState"; })) {
         Fail("did not get back to the arena");
     }
+    // Starting here makes it one run with what went before.
+    _thumb.PressTouchArea();
+    Step();
+    BeginRun();
 }
 
 void ArenaPilot::UpdateErrand() {
