@@ -16,6 +16,9 @@ public:
     /// `place` stands in for the path of an asset that is written inside another file.
     static std::shared_ptr<Asset> FromJson(const Json& json, const std::string& place, std::string_view defaultClass);
 
+    /// Throws the ContentError that any load by reference now under way would fail with. They still end later.
+    static void CheckPendingLoads();
+
     /// Gives every object within `json` a place to remember the asset that it may turn out to describe. Copies of it
     /// share that place, so all the instances of a template share its meshes and materials.
     static void ShareInlineAssets(const Json& json);

@@ -63,20 +63,24 @@ std::shared_ptr<Asset> Fetch(std::string_view path, Library::Entry& entry) {
     return asset;
 }
 
-void Finish(Detail::PendingLoad& load) {
+std::shared_ptr<Asset> FetchPrepared(const Detail::PendingLoad& load) {
     Library::Entry& entry = EntryOf(load.path);
+    const std::shared_ptr<Asset> asset = Fetch(load.path, entry);
+    if (!load.accepts(*asset)) {
+        throw ContentError(fmt::format("{}: a {} is of no use here", load.path, Types::NameOf(typeid(*asset))));
+    }
+    if (!entry.isPrepared) {
+        asset->Prepare();
+        entry.isPrepared = true;
+    }
+    return asset;
+}
+
+void Finish(Detail::PendingLoad& load) {
     try {
-        const std::shared_ptr<Asset> asset = Fetch(load.path, entry);
-        if (!load.accepts(*asset)) {
-            throw ContentError(fmt::format("{}: a {} is of no use here", load.path, Types::NameOf(typeid(*asset))));
-        }
-        if (!entry.isPrepared) {
-            asset->Prepare();
-            entry.isPrepared = true;
-        }
-        load.asset = asset;
+        load.asset = FetchPrepared(load);
     } catch (const std::exception& exception) {
-        if (!std::exchange(entry.hasReportedFailure, true)) {
+        if (!std::exchange(EntryOf(load.path).hasReportedFailure, true)) {
             Log::Exception(exception);
         }
     }
@@ -156,6 +160,12 @@ void Assets::Provide(std::string fileName, std::string text) {
 
 void Assets::SetRoot(std::string directory) {
     library->root = std::move(directory);
+}
+
+void AssetLoader::CheckPendingLoads() {
+    for (const auto& load : library->pending) {
+        EntryOf(load->path).kept = FetchPrepared(*load);
+    }
 }
 
 void Assets::AdvanceLoads() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParentConstraint.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Types.h"
 #include "engine/camera/Camera.h"
@@ -82,6 +83,8 @@ void Runtime::Start(const std::string& scene) {
     World::SetStrict(true);
     SceneLoader::LoadNow(scene);
     World::SetStrict(false);
+    // The first scene would wait behind its loading screen for ever for what cannot be loaded.
+    AssetLoader::CheckPendingLoads();
 }
 
 void Runtime::Step(const Action& draw, float seconds) {

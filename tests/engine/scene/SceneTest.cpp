@@ -96,6 +96,8 @@ TEST_F(SceneTest, BrokenContentMetWhileStartingReachesTheCaller) {
     Assets::Provide("Scenes/One.json", R"({"children": [{"name": "A", "Probe": {}}]})");
     journal.hooks["A.Create"] = [] { Assets::LoadAny("Configs/Missing"); };
     EXPECT_THROW(runtime.Start("One"), ContentError);
+    journal.hooks["A.Create"] = [] { Assets::LoadAsync<Prefab>({"Levels/Missing"}); };
+    EXPECT_THROW(runtime.Start("One"), ContentError);
 }
 
 TEST_F(SceneTest, PosesFollowTheParentAndSurviveReparenting) {
