@@ -1,0 +1,23 @@
+#include "engine/assets/Assets.h"
+#include "reliability/LongForm.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using ReliabilityOfLongSessions = Testing::GameTest;
+
+TEST_F(ReliabilityOfLongSessions, ObjectsDoNotPileUpFromLevelToLevel) {
+    Preset("CurrenLevelIndex", 25);
+    Launch();
+    // Each turn of the loop levels ends at the same one; the first fills the pools of effects.
+    const std::string turn =
+        fmt::format("play {}", Engine::Assets::ReadJson("Configs/LoopLevels")["levels"].Items().size());
+    Run(turn);
+    const double objects = Run("step 300")["objects"].AsNumber();
+    for (int turns = Testing::IsLongForm() ? 20 : 1; turns > 0; --turns) {
+        Run(turn);
+        EXPECT_NEAR(Run("step 300")["objects"].AsNumber(), objects, objects * 0.05) << State().ToString();
+    }
+}
+
+} // namespace
