@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "framework/helpers/Constants.h"
 
 #include <optional>
 #include <vector>
@@ -15,7 +16,7 @@ enum class BuildingState { Default, Exhousted, Destroyed };
 
 /// What is saved of the arena that the player is in. Containers are numbered buildings first, then zones.
 struct CrusherLevelRecord {
-    static constexpr std::string_view Key = "CRUSHER_LEVEL_STATUS";
+    static constexpr std::string_view Key = Constants::Keys::CRUSHER_LEVEL_STATUS_KEY;
     static constexpr int NoLevel = -1;
 
     /// The saved record. Nothing when there is none, or when it is damaged: malformed, without a real date, with
