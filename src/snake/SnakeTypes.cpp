@@ -18,6 +18,7 @@
 #include "snake/triggers/SnakeObstaclesTrigger.h"
 #include "snake/triggers/SnakeTriggers.h"
 #include "snake/triggers/SwitchCameraTrigger.h"
+#include "snake/view/SnakePreviewController.h"
 
 namespace Snake {
 
@@ -28,7 +29,7 @@ void RegisterSnakeTypes() {
     Add<SnakeHead, SnakeHeadAnimationEvents, UI::SnakeLevelPlaneController, AlwaysLookAtCamera>();
     Add<SnakeTriggers, SnakeRotationTrigger, SnakePathTrigger, SnakeFoodTrigger, SnakeObstaclesTrigger>();
     Add<EnemySnakeTrigger, SwitchCameraTrigger>();
-    Add<Thrower, Bullet, ProjectilesBifurcator, MoneyEmitter, MoneyEffectsController>();
+    Add<Thrower, Bullet, ProjectilesBifurcator, MoneyEmitter, MoneyEffectsController, SnakePreviewController>();
 }
 
 } // namespace Snake

@@ -10,6 +10,7 @@
 #include "framework/configs/ScreensConfig.h"
 #include "framework/configs/UpgradesConfig.h"
 #include "framework/helpers/Constants.h"
+#include "ui/rewards/Rewards.h"
 
 namespace Infrastructure {
 
@@ -43,6 +44,8 @@ void ResourcesService::Init() {
     LoadIfPresent(_counterNProgressBarConfig, COUNTER_N_PROGRESSBAR_CONFIG);
     LoadIfPresent(_crusherEnemiesConfig, CRUSHER_ENEMIES_CONFIG);
     LoadIfPresent(_crusherAssetLinksConfig, CRUSHER_ASSETS_CONFIG);
+    LoadIfPresent(_finishChestRewards, FINISH_CHEST_REWARDS_CONFIG);
+    LoadIfPresent(_finishSlotsConfig, FINISH_SLOTS_CONFIG);
 }
 
 Configs::GameConfig& ResourcesService::GameConfig() const {
@@ -75,6 +78,14 @@ Configs::CrusherEnemiesConfig& ResourcesService::CrusherEnemiesConfig() const {
 
 Configs::CrusherAssetLinksConfig& ResourcesService::CrusherAssetLinksConfig() const {
     return Require(_crusherAssetLinksConfig, CRUSHER_ASSETS_CONFIG);
+}
+
+UI::RewardsConfig& ResourcesService::FinishChestRewards() const {
+    return Require(_finishChestRewards, FINISH_CHEST_REWARDS_CONFIG);
+}
+
+UI::SlotsConfig& ResourcesService::FinishSlotsConfig() const {
+    return Require(_finishSlotsConfig, FINISH_SLOTS_CONFIG);
 }
 
 AssetReference ResourcesService::LoadLevelPrefab(int levelIndex) const {

@@ -18,6 +18,11 @@ struct ScreensConfig;
 struct UpgradesConfig;
 } // namespace Configs
 
+namespace UI {
+struct RewardsConfig;
+struct SlotsConfig;
+} // namespace UI
+
 namespace Infrastructure {
 
 /// The configuration assets and the templates that are loaded by path. Reading a config whose file is missing throws.
@@ -34,6 +39,8 @@ public:
     Configs::CounterNProgressBarConfig& CounterNProgressBarConfig() const;
     Configs::CrusherEnemiesConfig& CrusherEnemiesConfig() const;
     Configs::CrusherAssetLinksConfig& CrusherAssetLinksConfig() const;
+    UI::RewardsConfig& FinishChestRewards() const;
+    UI::SlotsConfig& FinishSlotsConfig() const;
 
     /// The debug level in debug mode.
     Engine::AssetReference LoadLevelPrefab(int levelIndex) const;
@@ -65,6 +72,8 @@ private:
     std::shared_ptr<Configs::CounterNProgressBarConfig> _counterNProgressBarConfig;
     std::shared_ptr<Configs::CrusherEnemiesConfig> _crusherEnemiesConfig;
     std::shared_ptr<Configs::CrusherAssetLinksConfig> _crusherAssetLinksConfig;
+    std::shared_ptr<UI::RewardsConfig> _finishChestRewards;
+    std::shared_ptr<UI::SlotsConfig> _finishSlotsConfig;
     std::map<std::string, std::shared_ptr<Engine::Asset>> _resourcesPool;
 };
 

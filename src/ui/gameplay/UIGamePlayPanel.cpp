@@ -18,6 +18,8 @@
 #include "ui/counters/UIGemsDataView.h"
 #include "ui/gameplay/UIProgressWidth.h"
 #include "ui/minigame/UIFinishMiniGame.h"
+#include "ui/rewards/RewardSlotsController.h"
+#include "ui/upgrades/UIUpgradeView.h"
 
 using namespace Engine;
 using namespace Infrastructure;
@@ -38,6 +40,7 @@ void UIGamePlayPanel::Describe(Fields& fields) {
     fields("projectileUpgradesRoot", _projectileUpgradesRoot)("noThanksUpgradesButton", _noThanksUpgradesButton);
     fields("faderImage", _faderImage)("transparency", _transparency);
     fields("moneyBarRoot", _moneyBarRoot)("miniGame", _miniGame);
+    fields("upgrades", _upgrades)("slotsController", _slotsController);
 }
 
 void UIGamePlayPanel::OnShow() {
@@ -52,9 +55,11 @@ void UIGamePlayPanel::OnShow() {
 
     _finishTrigger = levels.CurrentLevelController()->FinishTrigger();
     _maxLevelDistance = Distance(_finishTrigger->Position(), Resolve<PlayerService>().Player()->Host().Position());
+    HideSlots();
 }
 
 void UIGamePlayPanel::OnHide() {
+    HideSlots();
     Resolve<IInputService>().ReleaseInput();
 }
 
@@ -79,6 +84,18 @@ void UIGamePlayPanel::Update() {
     }
 }
 
+void UIGamePlayPanel::ShowSlots(Action onComplete) {
+    const ResourcesService& resources = Resolve<ResourcesService>();
+    _slotsController->Initialize(resources.FinishChestRewards(), resources.FinishSlotsConfig(), std::move(onComplete));
+    _slotsController->Show();
+}
+
+void UIGamePlayPanel::HideSlots() {
+    if (_slotsController) {
+        _slotsController->Hide();
+    }
+}
+
 void UIGamePlayPanel::ShowSecondFinishMiniGame(Action onCompleteCallback) {
     _miniGame->Construct(Resolve<PlayerService>(), Resolve<ResourcesService>());
     _miniGame->Initialize(std::move(onCompleteCallback));
@@ -88,6 +105,10 @@ void UIGamePlayPanel::ShowSecondFinishMiniGame(Action onCompleteCallback) {
 void UIGamePlayPanel::ShowProjectileUpgrades(Action onNoThanksPressed) {
     GameObject& root = _projectileUpgradesRoot->Host();
     root.SetActive(true);
+    // Only an active row can wait for a video.
+    for (const auto& view : _upgrades) {
+        view->Init();
+    }
     Tweens::AnchorPos(*_projectileUpgradesRoot, _projectileUpgradesRoot->Pivot(), OfferSlideSeconds)
         .From(OfferStartPosition)
         .SetLink(root);

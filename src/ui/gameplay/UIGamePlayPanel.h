@@ -11,8 +11,10 @@ class Text;
 
 namespace UI {
 
+class RewardSlotsController;
 class UIFinishMiniGame;
 class UIProgressWidth;
+class UIUpgradeView;
 
 /// The HUD of a run. It also shows the tutorial's steps, and whatever the finishes put over the run.
 class UIGamePlayPanel final : public TutorialScreen {
@@ -21,6 +23,10 @@ public:
 
     Engine::GameObject& MoneyBarRoot() const { return *_moneyBarRoot; }
     void SetMoneyBarActive(bool isActive) { _moneyBarRoot->SetActive(isActive); }
+
+    /// The rewards at the chest. The callback runs once the player has got one.
+    void ShowSlots(Engine::Action onComplete);
+    void HideSlots();
 
     /// The boss's mini-game. The callback runs once the snake has got its bonus.
     void ShowSecondFinishMiniGame(Engine::Action onCompleteCallback);
@@ -40,6 +46,8 @@ private:
     Engine::Ref<Engine::Image> _faderImage;
     float _transparency = 0.0f;
     Engine::Ref<Engine::Button> _noThanksUpgradesButton;
+    std::vector<Engine::Ref<UIUpgradeView>> _upgrades;
+    Engine::Ref<RewardSlotsController> _slotsController;
     Engine::Ref<Engine::GameObject> _moneyBarRoot;
     Engine::Ref<UIFinishMiniGame> _miniGame;
     Engine::Ref<Engine::GameObject> _finishTrigger;

@@ -23,6 +23,7 @@
 #include "ui/hints/ScreenHints.h"
 #include "ui/menu/UILevelPrrogressBarView.h"
 #include "ui/menu/UIShopButton.h"
+#include "ui/upgrades/UIUpgradeView.h"
 #include "ui/widgets/NotificationMarkController.h"
 #include "ui/widgets/SwapStateButton.h"
 
@@ -35,6 +36,7 @@ void UIMainMenuPanel::Describe(Fields& fields) {
     MainMenuPanelBase::Describe(fields);
     fields("levelNumInfo", _levelNumInfo)("levelStyleProgress", _levelStyleProgress);
     fields("currentStyleIcon", _currentStyleIcon)("nextStyleIcon", _nextStyleIcon);
+    fields("lengthUpgradeView", _lengthUpgradeView)("inComeUpgradeView", _inComeUpgradeView);
     fields("shopButton", _shopButton)("bottomPanel", _bottomPanel);
     fields("switchToMetaButton", _switchToMetaButton)("metaNotification", _metaNotification);
     fields("firstLevelTutorialPoint", _firstLevelTutorialPoint)("originalTutorialPoint", _originalTutorialPoint);
@@ -51,10 +53,15 @@ void UIMainMenuPanel::OnShow() {
     const Configs::GameConfig& config = Resolve<ResourcesService>().GameConfig();
     const int levelIndex = Resolve<LevelsMangerService>().CurrentLevelIndex();
     _levelNumInfo->SetText(Labels::Level(levelIndex + 1));
+    for (UIUpgradeView* view : {_lengthUpgradeView.Get(), _inComeUpgradeView.Get()}) {
+        view->Init();
+        view->OnClick = [this] { RefreshUpgradesLogic(); };
+    }
     ShowControls(levelIndex <= 0);
     _levelStyleProgress->RefreshBar();
 
     TinyPlayerData::OnCurrencyChanged.Add(this, &UIMainMenuPanel::OnPlayerCurrencyChanged);
+    RefreshUpgradesLogic();
     RefreshStateSwitchToMetaButton(config, levelIndex);
     TryShowMenRegeneratedPopup(config, levelIndex);
     TryShowEnterMetaTutorial(config, levelIndex);
@@ -74,6 +81,20 @@ void UIMainMenuPanel::OnHide() {
 
 void UIMainMenuPanel::OnPlayerCurrencyChanged(int) {
     _shopButton->RefreshNotification();
+    RefreshUpgradesLogic();
+}
+
+void UIMainMenuPanel::RefreshUpgradesLogic() {
+    const std::array views{_lengthUpgradeView.Get(), _inComeUpgradeView.Get()};
+    if (views[0]->HasMoney() || views[1]->HasMoney()) {
+        for (UIUpgradeView* view : views) {
+            view->HasMoney() ? view->SetCoinView() : view->SetRewardedView();
+        }
+        return;
+    }
+    views[_turn]->SetRewardedView();
+    _turn = 1 - _turn;
+    views[_turn]->SetInactive();
 }
 
 void UIMainMenuPanel::ShowControls(bool isFirstLevel) {

@@ -19,6 +19,7 @@ class NotificationMarkController;
 class SwapStateButton;
 class UILevelPrrogressBarView;
 class UIShopButton;
+class UIUpgradeView;
 
 /// The runner's menu: the level and its place in the style, the upgrades, and the ways to the shop and the arena.
 class UIMainMenuPanel final : public MainMenuPanelBase {
@@ -34,12 +35,15 @@ private:
 
     void OnPlayerCurrencyChanged(int coins);
     void ShowControls(bool isFirstLevel);
+    void RefreshUpgradesLogic();
     void RefreshStateSwitchToMetaButton(const Configs::GameConfig& config, int levelIndex);
     void TryShowMenRegeneratedPopup(const Configs::GameConfig& config, int levelIndex);
     void TryShowEnterMetaTutorial(const Configs::GameConfig& config, int levelIndex);
 
     Engine::Ref<Engine::Image> _currentStyleIcon;
     Engine::Ref<Engine::Image> _nextStyleIcon;
+    Engine::Ref<UIUpgradeView> _lengthUpgradeView;
+    Engine::Ref<UIUpgradeView> _inComeUpgradeView;
     Engine::Ref<UIShopButton> _shopButton;
     Engine::Ref<Engine::GameObject> _bottomPanel;
     Engine::Ref<SwapStateButton> _switchToMetaButton;
@@ -50,6 +54,8 @@ private:
     Engine::Ref<Engine::RectTransform> _firstLevelTutorialPoint;
     Engine::Ref<Engine::RectTransform> _originalTutorialPoint;
     Engine::Ref<Engine::RectTransform> _tutorialAnchor;
+    /// Which row offers a video while neither can be afforded: 0 for length, 1 for income.
+    int _turn = 0;
 };
 
 } // namespace UI

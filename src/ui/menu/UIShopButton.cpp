@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "framework/data/TinyPlayerData.h"
+#include "ui/shop/UIShopPanel.h"
 #include "ui/store/ShopController.h"
 
 using namespace Engine;
@@ -18,10 +19,16 @@ bool UIShopButton::ShouldEnableExclamationMark() {
 
 void UIShopButton::Describe(Fields& fields) {
     fields("shopNotification", _shopNotification);
+    fields.Action("G_OpenShop", this, &UIShopButton::G_OpenShop);
 }
 
 void UIShopButton::RefreshNotification() {
     _shopNotification->SetActive(ShouldEnableExclamationMark());
+}
+
+void UIShopButton::G_OpenShop() {
+    UIShopPanel::Instance->Show();
+    UIShopPanel::Instance->SetOnHideCallback(Guard(this, [this] { RefreshNotification(); }));
 }
 
 } // namespace UI

@@ -12,6 +12,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     void RefreshNotification();
+    void G_OpenShop();
 
 private:
     Engine::Ref<Engine::GameObject> _shopNotification;

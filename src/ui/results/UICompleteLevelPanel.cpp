@@ -1,5 +1,6 @@
 #include "ui/results/UICompleteLevelPanel.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/configs/GameConfig.h"
@@ -12,22 +13,35 @@
 #include "framework/states/LoadGameState.h"
 #include "levels/level/LevelController.h"
 #include "sdk/analytics/MetricsCustomEvents.h"
+#include "snake/view/SnakePreviewController.h"
 #include "ui/core/Labels.h"
 #include "ui/counters/UICoinDataView.h"
 #include "ui/counters/UIFxController.h"
 #include "ui/counters/UIGemsDataView.h"
 #include "ui/minigame/MultiplyMiniGame.h"
+#include "ui/results/UIPrizeUnlockPanel.h"
 #include "ui/store/ShopController.h"
 
 using namespace Engine;
 using namespace Infrastructure;
+using Snake::SnakePreviewController;
 
 namespace UI {
+
+namespace {
+
+constexpr float UnfinishedOutline = 0.02f;
+
+} // namespace
 
 void UICompleteLevelPanel::Describe(Fields& fields) {
     CompleteLevelPanelBase::Describe(fields);
     fields("crusherRewardIcon", _crusherRewardIcon)("gemsEarned", _gemsEarned);
-    fields("prizeView", _prizeView)("giftPercents", _giftPercents);
+    fields("prizeView", _prizeView)("giftPercents", _giftPercents)("prizePanel", _prizePanel);
+}
+
+void UICompleteLevelPanel::ShowTakePrizePanel() {
+    _prizePanel->Show(*this);
 }
 
 void UICompleteLevelPanel::StartNextLevel() {
@@ -38,9 +52,14 @@ void UICompleteLevelPanel::OnShow() {
     UICoinDataView::Instance->Show();
     UIGemsDataView::Instance->Show();
 
+    _prizePanel->Hide();
     _prizeView->SetActive(false);
+    SnakePreviewController::Instance->Host().SetActive(true);
+    SnakePreviewController::Instance->SnakeAnimator().SetTrigger("CompleteScreen");
     if (ShopController::Instance->HasGifts()) {
         AdvanceGift();
+    } else {
+        ShowWornSkin();
     }
 
     const LevelsMangerService& levels = Resolve<LevelsMangerService>();
@@ -51,10 +70,33 @@ void UICompleteLevelPanel::OnShow() {
     OfferReward(levels.CurrentLevelIndex(), reward);
 }
 
+void UICompleteLevelPanel::OnHide() {
+    if (SnakePreviewController::Instance) {
+        SnakePreviewController::Instance->Host().SetActive(false);
+    }
+}
+
 void UICompleteLevelPanel::AdvanceGift() {
+    ShopController& shop = *ShopController::Instance;
+    SnakePreviewController& preview = *SnakePreviewController::Instance;
+    ShowGiftProgress(shop.GetGiftProgress());
+    preview.SetOutLineWidth(UnfinishedOutline);
+    preview.InitValue(shop.GetGiftProgress());
+
     ShopController::SetGiftProgress(ShopController::GiftProgress() + 1);
+    preview.SetSkinTexture(shop.GetCurrentGiftConfig().get());
     _prizeView->SetActive(true);
-    ShowGiftProgress(ShopController::Instance->GetGiftProgress());
+    const auto dropOutline = [&preview] { preview.SetOutLineWidth(0.0f); };
+    preview.SetValue(shop.GetGiftProgress(), shop.IsGiftReady() ? Action(dropOutline) : Action(),
+                     [this](float progress) { ShowGiftProgress(progress); });
+}
+
+void UICompleteLevelPanel::ShowWornSkin() {
+    SnakePreviewController& preview = *SnakePreviewController::Instance;
+    preview.SetSkinTexture(
+        ShopController::Instance->Find<ShopSkinItemConfig>(TinyPlayerData::SelectedSkinName()).get());
+    preview.SetOutLineWidth(0.0f);
+    preview.InitValue(1.0f);
 }
 
 void UICompleteLevelPanel::ShowGiftProgress(float progress) {
@@ -69,8 +111,12 @@ void UICompleteLevelPanel::PayOut(int amount, Vector2 start) {
     TinyPlayerData::AddCoins(amount);
     TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, amount);
 
+    const auto moveOn = [this] {
+        const ShopController& shop = *ShopController::Instance;
+        shop.HasGifts() && shop.IsGiftReady() ? ShowTakePrizePanel() : StartNextLevel();
+    };
     UIFxController& fx = *UIFxController::Instance;
-    fx.TransferToCounter(CurrencyType::Coins, start, Guard(this, [this] { StartNextLevel(); }));
+    fx.TransferToCounter(CurrencyType::Coins, start, Guard(this, moveOn));
     fx.TransferToCounter(CurrencyType::CrusherCoins, _crusherRewardIcon->Position().XY(), {});
 }
 

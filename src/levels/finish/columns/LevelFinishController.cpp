@@ -20,6 +20,7 @@
 #include "snake/player/SnakePlayer.h"
 #include "snake/player/SnakePlayerController.h"
 #include "ui/counters/UICoinDataView.h"
+#include "ui/gameplay/UIGamePlayPanel.h"
 
 using namespace Engine;
 
@@ -127,8 +128,7 @@ Routine LevelFinishController::Coroutine_EndAtChest() {
 }
 
 void LevelFinishController::OfferChestReward() {
-    ShowGameplayPanel();
-    RaiseOnPlayerFinishedEvent();
+    ShowGameplayPanel()->ShowSlots(Guard(this, [this] { RaiseOnPlayerFinishedEvent(); }));
 }
 
 void LevelFinishController::ShowCompleteFX() {
