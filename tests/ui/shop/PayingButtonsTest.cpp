@@ -48,10 +48,10 @@ protected:
 TEST_F(PayingButtonsTest, EveryLevelCostsItsOwnPriceAndTheLastHidesTheRow) {
     Preset("Coins", 1000);
     Launch();
-    const int startLevel = State()["snake"]["level"].AsInt();
+    const int startLevel = State()["snake"]["level"].AsNumber();
     DoubleTap("UpgradeLength");
     DoubleTap("UpgradeIncome");
-    EXPECT_EQ(State()["snake"]["level"].AsInt(), startLevel + 2);
+    EXPECT_EQ(State()["snake"]["level"].AsNumber(), startLevel + 2);
     EXPECT_FALSE(Game().CanPress("UpgradeLength") || Game().CanPress("VideoLength"));
     OpenProjectileOffer();
     DoubleTap("UpgradeDamage");
