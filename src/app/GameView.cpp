@@ -4,11 +4,15 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace App {
 
 namespace {
 
-/// Also sets the hints that SDL reads as the display starts it.
+/// Also sets up what must be in place before the display starts.
 Engine::DisplayOptions PrepareDisplay(GameView::Kind kind) {
     const bool isOffScreen = kind == GameView::Kind::OffScreen;
     // SDL turns SIGINT and SIGTERM into a quit event, which only the window's loop would ever see.
@@ -19,6 +23,11 @@ Engine::DisplayOptions PrepareDisplay(GameView::Kind kind) {
     if (!SDL_getenv("XDG_RUNTIME_DIR")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+#endif
+#ifdef __GLIBC__
+    // Left to itself glibc raises this with every big bitmap that is freed, and the heap then keeps some 12 MB of them.
+    constexpr int OwnMappingFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, OwnMappingFrom);
 #endif
     return {.title = "Quorrin", .isOffScreen = isOffScreen};
 }

@@ -58,10 +58,6 @@ void EventBase::Clear() {
     }
 }
 
-bool EventBase::HasSubscribers() const {
-    return _list && !std::ranges::all_of(_list->handlers, List::IsOver);
-}
-
 void EventBase::CallAll(void (*call)(Handler&, void*), void* context) const {
     if (!_list) {
         return;

@@ -27,7 +27,6 @@ public:
         RemoveMethod(owner, KeyOf(method));
     }
     void Clear();
-    bool HasSubscribers() const;
 
 protected:
     using MethodKey = std::array<std::uintptr_t, 2>;

@@ -37,15 +37,6 @@ Vector2 RandomStream::InsideUnitCircle() {
     }
 }
 
-Vector3 RandomStream::InsideUnitSphere() {
-    while (true) {
-        const Vector3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (point.SqrMagnitude() <= 1.0f) {
-            return point;
-        }
-    }
-}
-
 RandomStream& Random() {
     static Static<RandomStream> stream;
     return *stream;

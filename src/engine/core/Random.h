@@ -18,7 +18,6 @@ public:
     /// Excludes `high`; `low` when the range is empty.
     int Range(int low, int high);
     Vector2 InsideUnitCircle();
-    Vector3 InsideUnitSphere();
 
 private:
     std::uint64_t _state;

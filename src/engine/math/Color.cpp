@@ -23,11 +23,6 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
-std::string Color::ToHex() const {
-    const auto byte = [](float channel) { return Math::RoundToInt(Math::Clamp01(channel) * 255.0f); };
-    return fmt::format("#{:02x}{:02x}{:02x}", byte(r), byte(g), byte(b));
-}
-
 Color Lerp(Color from, Color to, float t) {
     return {Math::Lerp(from.r, to.r, t), Math::Lerp(from.g, to.g, t), Math::Lerp(from.b, to.b, t),
             Math::Lerp(from.a, to.a, t)};

@@ -17,8 +17,6 @@ struct Color {
 
     /// Reads "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> FromHex(std::string_view text);
-    /// "#rrggbb".
-    std::string ToHex() const;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }

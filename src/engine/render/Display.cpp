@@ -88,14 +88,16 @@ SDL_GLContext CreateContext(SDL_Window* window) {
 struct Display::Parts {
     explicit Parts(const DisplayOptions& options)
         : isOffScreen(options.isOffScreen), video(isOffScreen), window(OpenWindow(options), SDL_DestroyWindow),
-          context(CreateContext(window.get()), SDL_GL_DeleteContext),
-          isSynchronized(!isOffScreen && SDL_GL_SetSwapInterval(1) == 0) {}
+          context(CreateContext(window.get()), SDL_GL_DeleteContext) {
+        if (!isOffScreen) {
+            SDL_GL_SetSwapInterval(1);
+        }
+    }
 
     bool isOffScreen;
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
-    bool isSynchronized;
     Gl::Compositor compositor;
     /// Of the last picture, in the window's pixels.
     Rect place;
@@ -121,10 +123,6 @@ void Display::Present() {
     }
     _parts->compositor.GetTargets().Show(Math::FloorToInt(_parts->place.min.x), Math::FloorToInt(_parts->place.min.y));
     SDL_GL_SwapWindow(Window());
-}
-
-bool Display::IsSynchronized() const {
-    return _parts->isSynchronized;
 }
 
 Bitmap Display::Capture() {

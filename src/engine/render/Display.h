@@ -32,8 +32,6 @@ public:
     void Draw(Overlay* overlay);
     /// Shows the picture in the window; off screen, waits until it is finished.
     void Present();
-    /// Whether Present waits for the monitor.
-    bool IsSynchronized() const;
 
     /// The last picture drawn, without the bars round it.
     Bitmap Capture();

@@ -82,10 +82,6 @@ void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
     }
 }
 
-float MeshRenderer::BlendShapeWeight(int index) const {
-    return index >= 0 && index < std::ssize(_blendShapeWeights) ? _blendShapeWeights[index] : 0.0f;
-}
-
 void MeshRenderer::GrowTo(int slot) {
     if (slot >= MaterialCount()) {
         _materials.resize(slot + 1, SharedMaterial(MaterialCount() - 1));

@@ -33,7 +33,6 @@ public:
 
     /// From 0 to 100. An index that the mesh has no shape for changes nothing.
     void SetBlendShapeWeight(int index, float weight);
-    float BlendShapeWeight(int index) const;
 
 private:
     void GrowTo(int slot);

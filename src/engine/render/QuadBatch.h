@@ -56,9 +56,8 @@ protected:
 /// What the UI adds to a picture.
 class Overlay {
 public:
-    /// `density` is the real pixels to one pixel of the game's screen, for choosing the size of glyphs.
-    virtual void DrawWorld(WorldQuads& quads, float density) = 0;
-    virtual void DrawScreen(ScreenQuads& quads, float density) = 0;
+    virtual void DrawWorld(WorldQuads& quads) = 0;
+    virtual void DrawScreen(ScreenQuads& quads) = 0;
 
 protected:
     ~Overlay() = default;

@@ -61,11 +61,6 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     World::Reparent(*this, parent, keepWorldPose);
 }
 
-int GameObject::SiblingIndex() const {
-    const std::vector<GameObject*>& siblings = World::SiblingsOf(*this);
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
 void GameObject::SetSiblingIndex(int index) {
     std::vector<GameObject*>& siblings = World::SiblingsOf(*this);
     if (std::erase(siblings, this) > 0) {

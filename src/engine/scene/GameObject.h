@@ -56,7 +56,6 @@ public:
     const std::vector<GameObject*>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     GameObject& Child(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
-    int SiblingIndex() const;
     /// Clamped to the siblings there are.
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -88,7 +87,6 @@ public:
     Vector3 Up() const { return Rotation() * Vector3::Up; }
     /// A zero direction changes nothing.
     void SetForward(Vector3 direction);
-    void LookAt(Vector3 point) { SetForward(point - Position()); }
     /// Along and about the object's own axes.
     void Translate(Vector3 offset) { SetPosition(Position() + Rotation() * offset); }
     void Rotate(Vector3 axis, float degrees) {

@@ -16,10 +16,7 @@ public:
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
-    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Math::Clamp01(amount); }
-    /// The part of the sprite that is shown, from (0, 0) at its bottom left to (1, 1).
-    const Rect& UvRect() const { return _uvRect; }
     void SetUvRect(const Rect& uvRect) { _uvRect = uvRect; }
 
     void Paint(Painter& painter, const Rect& rect) override;

@@ -15,7 +15,6 @@ public:
     void SetText(std::string_view text);
     /// As it reads, without the tags.
     std::string PlainText() const;
-    void SetOutlineColor(Color color) { _outlineColor = color; }
 
     void Paint(Painter& painter, const Rect& rect) override;
 

@@ -21,7 +21,7 @@ Matrix4 TurnToCamera(const GameObject& canvas, const Camera& camera) {
 
 } // namespace
 
-void UiOverlay::DrawWorld(WorldQuads& quads, float /*density*/) {
+void UiOverlay::DrawWorld(WorldQuads& quads) {
     Canvas::All().ForEach([&](const Canvas& canvas) {
         if (canvas.IsWorldSpace() && canvas.IsOutermost()) {
             DrawInWorld(canvas, quads);
@@ -29,7 +29,7 @@ void UiOverlay::DrawWorld(WorldQuads& quads, float /*density*/) {
     });
 }
 
-void UiOverlay::DrawScreen(ScreenQuads& quads, float /*density*/) {
+void UiOverlay::DrawScreen(ScreenQuads& quads) {
     CollectScreenElements(_elements);
     std::optional<int> layer;
     for (const UiElement& element : _elements) {

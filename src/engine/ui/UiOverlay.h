@@ -12,8 +12,8 @@ public:
     /// Throws std::runtime_error when a font is missing.
     explicit UiOverlay(const std::string& fontDirectory) : _font(fontDirectory) {}
 
-    void DrawWorld(WorldQuads& quads, float density) override;
-    void DrawScreen(ScreenQuads& quads, float density) override;
+    void DrawWorld(WorldQuads& quads) override;
+    void DrawScreen(ScreenQuads& quads) override;
 
 private:
     void DrawInWorld(const Canvas& canvas, WorldQuads& quads);

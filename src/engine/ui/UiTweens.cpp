@@ -38,10 +38,6 @@ Tween AnchorPos(RectTransform& rect, Vector2 to, float seconds) {
     return RectVector(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
 }
 
-Tween AnchorPosX(RectTransform& rect, float to, float seconds) {
-    return AnchorAxis(rect, &Vector2::x, to, seconds);
-}
-
 Tween AnchorPosY(RectTransform& rect, float to, float seconds) {
     return AnchorAxis(rect, &Vector2::y, to, seconds);
 }

@@ -14,7 +14,6 @@ class RectTransform;
 namespace Tweens {
 
 Tween AnchorPos(RectTransform& rect, Vector2 to, float seconds);
-Tween AnchorPosX(RectTransform& rect, float to, float seconds);
 Tween AnchorPosY(RectTransform& rect, float to, float seconds);
 Tween SizeDelta(RectTransform& rect, Vector2 to, float seconds);
 Tween Fade(Graphic& graphic, float to, float seconds);

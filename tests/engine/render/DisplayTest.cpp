@@ -105,8 +105,8 @@ TEST_F(DisplayTest, TexturesStandUprightAndFollowAChangedMesh) {
 
 TEST_F(DisplayTest, AScreenModelComesBetweenTheLayersOfTheUi) {
     struct TwoLayers final : Overlay {
-        void DrawWorld(WorldQuads&, float) override {}
-        void DrawScreen(ScreenQuads& quads, float) override {
+        void DrawWorld(WorldQuads&) override {}
+        void DrawScreen(ScreenQuads& quads) override {
             const auto cover = [&](Color c) {
                 quads.Add(nullptr, {{{{0, 0}, {}, c}, {{0, 1920}, {}, c}, {{1080, 1920}, {}, c}, {{1080, 0}, {}, c}}});
             };

@@ -26,7 +26,7 @@ class GraphicsTest : public Testing::EngineTest {
 protected:
     std::vector<Quad> Draw() {
         QuadRecorder recorder;
-        overlay.DrawScreen(recorder, 1.0f);
+        overlay.DrawScreen(recorder);
         return recorder.quads;
     }
 
@@ -56,7 +56,8 @@ TEST_F(GraphicsTest, ImagesCoverWhatTheirFillAndSlicesSay) {
         {R"("sprite": "Test/Frame", "preserveAspect": true)", 10000, 100},
     };
     for (const auto& [image, area, firstQuadArea] : cases) {
-        const auto quads = DrawAlone(fmt::format(R"({{"RectTransform": {{"size": [200, 100]}}, "Image": {{{}}}}})", image));
+        const auto quads =
+            DrawAlone(fmt::format(R"({{"RectTransform": {{"size": [200, 100]}}, "Image": {{{}}}}})", image));
         float total = 0.0f;
         for (const Quad& quad : quads) {
             total += AreaOf(quad);
@@ -67,7 +68,8 @@ TEST_F(GraphicsTest, ImagesCoverWhatTheirFillAndSlicesSay) {
 }
 
 TEST_F(GraphicsTest, ALabelFollowsItsTextItsTagsAndItsGroup) {
-    Text& text = Spawn(R"({"CanvasGroup": {"alpha": 0.5}, "Text": {"text": "old text"}})", &canvas).RequireComponent<Text>();
+    Text& text =
+        Spawn(R"({"CanvasGroup": {"alpha": 0.5}, "Text": {"text": "old text"}})", &canvas).RequireComponent<Text>();
     ASSERT_EQ(Draw().size(), 7u);
 
     text.SetText("1<<color=#ff0000>2</color>3");

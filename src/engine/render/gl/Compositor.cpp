@@ -20,7 +20,7 @@ void Compositor::Draw(int width, int height, Overlay* overlay) {
     _quads.Begin(View::OfScreen());
     DrawModelsBelow(std::numeric_limits<int>::min());
     if (overlay) {
-        overlay->DrawScreen(*this, _density);
+        overlay->DrawScreen(*this);
     }
     DrawModelsBelow(std::numeric_limits<int>::max());
     FlushQuads();
@@ -53,7 +53,7 @@ void Compositor::DrawScene(Overlay* overlay) {
     _scene.Begin(view, air.fogEnd, &shadows);
     Renderer::SubmitScene(_scene);
     if (overlay) {
-        overlay->DrawWorld(_scene, _density);
+        overlay->DrawWorld(_scene);
     }
 
     _painter.BeginPass(view, air, &shadows);
