@@ -143,9 +143,7 @@ TEST_F(RewardsTest, WithoutARareRewardToOfferThePlaceTakesACommonOne) {
 TEST_F(RewardsTest, AGiftIsSkippedOrTaken) {
     Launch();
     const std::vector<ShopSkinPtr> gifts = ShopController::Instance->Config().SkinsGifts;
-    Run("ads none");
     EarnGift();
-    Run("ads fill");
     Tap("NoThanks");
     WaitForPanel("MAIN_MENU_PANEL");
     EXPECT_FALSE(Owns(gifts[0]->Name()));

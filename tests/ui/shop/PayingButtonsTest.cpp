@@ -1,8 +1,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "framework/data/TinyPlayerData.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "framework/screens/ScreenService.h"
 #include "support/GameTest.h"
 #include "ui/gameplay/UIGamePlayPanel.h"
+#include "ui/popups/DoubleCurrencyPopup.h"
 #include "ui/store/ShopController.h"
 
 using namespace Engine;
@@ -75,10 +78,14 @@ TEST_F(PayingButtonsTest, ALevelBeyondThePriceListIsTheLast) {
 
 class VideoButtonsTest : public PayingButtonsTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    void SetUp() override {
-        Start();
+    void SetUp() override { LaunchInAdMode("Game"); }
+
+    void LaunchInAdMode(const std::string& scene) {
+        Start(scene);
         Run("ads " + GetParam());
         WaitForPanel("MAIN_MENU_PANEL");
+        // Time for the first video to load.
+        StepSeconds(3.0f);
     }
 
     void ExpectPaidAtMostOnce(const std::string& button, const std::function<int()>& count, int reward = 1) {
@@ -103,7 +110,7 @@ TEST_P(VideoButtonsTest, InTheMenu) {
 TEST_P(VideoButtonsTest, AtTheFinish) {
     Patch("Configs/Rewards/FinishRewardsConfig",
           R"({ "rareRewards": [{ "class": "GreatCurrencyReward", "amount": 7 }] })");
-    SetUp();
+    LaunchInAdMode("Game");
     OpenProjectileOffer();
     ExpectPaidAtMostOnce("VideoDamage", TinyPlayerData::DamageUpgradesCount);
     ExpectPaidAtMostOnce("VideoShots", TinyPlayerData::ProjectilesBirfucationUpgradesCount);
@@ -123,6 +130,18 @@ TEST_P(VideoButtonsTest, AfterTheLevel) {
     }
     DoubleTap("NoThanks");
     ExpectPaidAtMostOnce("VideoGift", TinyPlayerData::SkinsPurchaseCounter);
+}
+
+TEST_P(VideoButtonsTest, AtTheArenasChest) {
+    LaunchInAdMode("Malvero");
+    Scenes::Find<DoubleCurrencyPopup>()->Initialize(50);
+    Resolve<ScreenService>().ShowPopup(UIPopupType::DOUBLE_CURRENCY);
+    const auto gems = [] { return TinyPlayerData::GetCurrency(CurrencyType::CrusherCoins); };
+    ExpectPaidAtMostOnce("VideoDouble", gems, 100);
+    if (gems() == 0) {
+        DoubleTap("NoThanks");
+        EXPECT_EQ(gems(), 50);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AdModes, VideoButtonsTest,
