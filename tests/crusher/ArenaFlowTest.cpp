@@ -32,6 +32,7 @@ int Gems() {
 using ArenaFlowTest = ArenaTest;
 
 TEST_F(ArenaFlowTest, SellsInAtMostTwelveStepsAndKeepsWhatWasSoldOnLeaving) {
+    Patch("Prefabs/Arena/Base/SellPoint", R"({"CrusherSellBonesPoint": {"bonePrice": 3}})");
     UseArena(HouseAndYard);
     LaunchRun();
     int steps = 0;
@@ -45,7 +46,7 @@ TEST_F(ArenaFlowTest, SellsInAtMostTwelveStepsAndKeepsWhatWasSoldOnLeaving) {
         GoTo(*Level().SellBonesPoint());
         ASSERT_TRUE(StepUntil([] { return TinyPlayerData::GetBones() == 0; }));
         EXPECT_EQ(steps, expectedSteps);
-        EXPECT_EQ(Gems(), before + bones);
+        EXPECT_EQ(Gems(), before + bones * 3);
     }
 
     GoTo(OpenGround);
@@ -55,13 +56,14 @@ TEST_F(ArenaFlowTest, SellsInAtMostTwelveStepsAndKeepsWhatWasSoldOnLeaving) {
     GoTo(OpenGround);
     StepSeconds(3);
     EXPECT_EQ(TinyPlayerData::GetBones(), 22);
-    EXPECT_EQ(Gems(), before + 2);
+    EXPECT_EQ(Gems(), before + 2 * 3);
 }
 
 TEST_F(ArenaFlowTest, UpgradesCostGemsOrAVideo) {
     UseArena(HouseAndYard);
     LaunchRun();
-    TinyPlayerData::SetCurrency(CurrencyType::CrusherCoins, CrusherUpgradesConfig::GetPrice(CrusherUpgrades::Speed) + 1);
+    TinyPlayerData::SetCurrency(CurrencyType::CrusherCoins,
+                                CrusherUpgradesConfig::GetPrice(CrusherUpgrades::Speed) + 1);
     GoTo(*Level().UpgradesPoint());
     EXPECT_FALSE(IsPopupShown("CRUSHER_UPGRADES"));
     StepSeconds(2);
