@@ -5,7 +5,10 @@
 #include "levels/finish/path/FinishPath.h"
 #include "levels/finish/path/ScrewPathElement.h"
 #include "levels/level/LevelController.h"
+#include "snake/enemy/SnakeEnemy.h"
+#include "snake/model/SnakeModel.h"
 #include "snake/player/SnakePlayer.h"
+#include "snake/player/SnakePlayerController.h"
 #include "support/GameTest.h"
 #include "ui/store/ShopController.h"
 
@@ -98,6 +101,29 @@ TEST_F(LevelPlayTest, EveryCrossingOfTheKitCarriesTheSmallestAndTheFattestSnakeO
         WaitForState("ResultState");
         EXPECT_NEAR(Player().Position().z, 105.0f, 3.5f) << "it should have drowned in the hole, and not before";
     }
+}
+
+TEST_F(LevelPlayTest, ADrownedSnakeComesToRestWhollyUnderTheWater) {
+    LaunchLevel("", 30, 99);
+    Hold();
+    Level().Host().Find("Straight")->SetActive(false);
+    ASSERT_TRUE(StepUntil([&] { return deaths > 0; }, 600));
+    StepSeconds(4);
+    const Vector3 rest = Player().Position();
+    StepSeconds(1);
+    EXPECT_EQ(Player().Position(), rest);
+    EXPECT_LT(Scenes::Find<Snake::SnakePlayer>()->SnakeController()->Model().Nodes().back().Position.y, -4.0f);
+}
+
+TEST_F(LevelPlayTest, ASnakeBittenAtTheFinishLineIsNotCarriedUpTheColumns) {
+    LaunchLevel(R"({ "template": "Prefabs/Road/EnemySnake", "position": [0, 0.1, 20.5],
+                     "SnakeEnemy": { "snakeLevel": 3, "lengthForFirstLevel": 1.5 } })",
+                20, 30);
+    Hold();
+    RunTo(21);
+    EXPECT_GT(SnakeLevel(), 30);
+    StepSeconds(1);
+    EXPECT_EQ(Scenes::Find<Snake::SnakeEnemy>(), nullptr);
 }
 
 TEST_F(LevelPlayTest, TheHatOnTheRoadIsPickedUp) {

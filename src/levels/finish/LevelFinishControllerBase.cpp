@@ -13,21 +13,6 @@ using namespace Engine;
 
 namespace LevelElements {
 
-namespace {
-
-/// A snake that was sliced, or is still growing, enters the finish with the whole length that its level stands for.
-void AddRequiredNodes(Snake::SnakePlayerController& controller) {
-    Snake::SnakeModel& model = controller.Model();
-    model.ForceAddNodes(true);
-    const int required = Math::SaturatingMultiply(controller.Level().CurrentSnakeLevel() - 1,
-                                                  controller.SnakeConfig().LengthForOneLevel());
-    if (required > model.NodesCount()) {
-        model.AddNodesFromEnd(required - model.NodesCount());
-    }
-}
-
-} // namespace
-
 void LevelFinishControllerBase::Describe(Fields& fields) {
     fields("finishHandler", _finishHandler);
 }
@@ -45,15 +30,31 @@ void LevelFinishControllerBase::OnDisable() {
 }
 
 void LevelFinishControllerBase::FinishEnter_Handler(Collider& other) {
-    Snake::SnakePlayer* player = FindPlayer(other);
-    if (_isClosed || !player || !player->SnakeController()) {
+    Snake::SnakePlayer* player = nullptr;
+    if (_isClosed || !IsPlayer(other, player) || !player->SnakeController()) {
         return;
     }
     _finishHandler->OnEnterTrigger.Remove(this, &LevelFinishControllerBase::FinishEnter_Handler);
     _player = player;
-    AddRequiredNodes(*player->SnakeController());
+    AddRequiredNodes(*player);
     StartFinishMechanics(*player);
-    OnFinishLineEnter.Raise();
+    RaiseOnFinishLineEnterEvent();
+}
+
+bool LevelFinishControllerBase::IsPlayer(const Collider& collider, Snake::SnakePlayer*& player) {
+    player = FindPlayer(collider);
+    return player != nullptr;
+}
+
+void LevelFinishControllerBase::AddRequiredNodes(Snake::SnakePlayer& snakePlayer) {
+    const Snake::SnakePlayerController& controller = *snakePlayer.SnakeController();
+    Snake::SnakeModel& model = controller.Model();
+    model.ForceAddNodes(true);
+    const int required = Math::SaturatingMultiply(controller.Level().CurrentSnakeLevel() - 1,
+                                                  controller.SnakeConfig().LengthForOneLevel());
+    if (required > model.NodesCount()) {
+        model.AddNodesFromEnd(required - model.NodesCount());
+    }
 }
 
 } // namespace LevelElements

@@ -48,6 +48,12 @@ protected:
 
     void SetFinishMultiplier(int multiplier) { _finishMultiplier = multiplier; }
     void RaiseOnPlayerFinishedEvent() const { OnPlayerFinished.Raise(); }
+    void RaiseOnFinishLineEnterEvent() const { OnFinishLineEnter.Raise(); }
+
+    /// Sets `player` to the snake whose own collider this is, or to null.
+    static bool IsPlayer(const Engine::Collider& collider, Snake::SnakePlayer*& player);
+    /// Gives a running snake that was sliced, or is still growing, the length that its level stands for.
+    static void AddRequiredNodes(Snake::SnakePlayer& snakePlayer);
 
     /// The snake that has entered; null until then.
     Engine::Ref<Snake::SnakePlayer> _player;

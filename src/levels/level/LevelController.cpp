@@ -1,6 +1,7 @@
 #include "levels/level/LevelController.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/tween/Tween.h"
 #include "levels/finish/pillars/LevelFinishWithPillarsController.h"
 #include "snake/level/SnakeLevel.h"
 #include "snake/player/SnakePlayer.h"
@@ -9,6 +10,13 @@
 using namespace Engine;
 
 namespace LevelElements {
+
+namespace {
+
+/// Long enough for the longest body to follow its head under the water.
+constexpr float SinkingSeconds = 3.0f;
+
+} // namespace
 
 void LevelController::Describe(Fields& fields) {
     LevelControllerBase::Describe(fields);
@@ -54,6 +62,8 @@ bool LevelController::TryDrown(GameObject& object) {
     }
     controller->Level().SetLevelPlaneActive(false);
     _finishController->Close();
+    // Nothing lies under the water, so it would fall ever faster for as long as the player waits to restart.
+    Tweens::DelayedCall(controller, SinkingSeconds, [controller] { controller->SetInputActive(false); });
     return true;
 }
 

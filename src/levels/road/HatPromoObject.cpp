@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "framework/helpers/CollisionHandler.h"
+#include "framework/helpers/Extensions.h"
 #include "snake/head/SnakeHead.h"
 #include "snake/player/SnakePlayer.h"
 #include "snake/player/SnakePlayerController.h"
@@ -38,7 +39,7 @@ void HatPromoObject::OnDisable() {
 }
 
 void HatPromoObject::OnStart() {
-    ClearHatContainer();
+    Infrastructure::TransformEx::Clear(*_hatContainer);
     const bool hasHat = UI::ShopController::Instance->GetActualHatConfig(_currentHat);
     _fx->SetActive(hasHat);
     if (!hasHat) {
@@ -65,13 +66,7 @@ void HatPromoObject::OnEnterTrigger_Handler(Collider& other) {
     const Vector3 aboveHead = head.Position() + Vector3::Up * EquipEffectHeight;
     Destroy(Instantiate(_equipHatFX, aboveHead, Quaternion::Identity, &head), EquipEffectSeconds);
     controller->MountToHead(_currentHat->Prefab);
-    ClearHatContainer();
-}
-
-void HatPromoObject::ClearHatContainer() {
-    for (GameObject* child : std::vector(_hatContainer->Children())) {
-        Destroy(*child);
-    }
+    Infrastructure::TransformEx::Clear(*_hatContainer);
 }
 
 } // namespace LevelElements

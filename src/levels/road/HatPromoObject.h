@@ -25,7 +25,6 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void OnEnterTrigger_Handler(Engine::Collider& other);
-    void ClearHatContainer();
 
     float _scaleMultiplier = 1.0f;
     Engine::Ref<Engine::GameObject> _fx;

@@ -26,6 +26,9 @@ void BossFinishSnakeModel::Simulate(float deltaTime) {
     PlaceEntering(_isForwardMove ? _currentDistance : _currentDistance * _path.GetProportionalLength());
     if (_isForwardMove && _currentDistance >= _path.Length()) {
         _isForwardMove = false;
+        if (_arguments.OnShrinkageStarted) {
+            _arguments.OnShrinkageStarted();
+        }
         const Configs::SecondFinishConfig& config = _arguments.FinishConfig;
         _path.ChangeRadius(config.ReduceRadiusFromInitialState, config.RadiusReductionSpeed,
                            Engine::Guard(this, _arguments.CompleteCallback));

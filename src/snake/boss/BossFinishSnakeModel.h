@@ -27,6 +27,8 @@ public:
         LevelElements::FinishCamerasController& CamerasController;
         /// Called once the helix is tight.
         Engine::Action CompleteCallback;
+        /// Called when the head is at the top and the helix begins to tighten. May be empty.
+        Engine::Action OnShrinkageStarted;
     };
 
     /// Each configured state once, as the head passes its place on the path; at most one in a frame.

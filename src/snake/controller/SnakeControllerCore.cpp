@@ -16,7 +16,6 @@
 #include "snake/model/SnakeModel.h"
 #include "snake/movement/MovementAppliers.h"
 #include "snake/movement/PathSnakeMovement.h"
-#include "snake/movement/RotationMovement.h"
 #include "snake/movement/SnakeMovement.h"
 #include "snake/physics/SnakePhysics.h"
 #include "snake/triggers/SnakeTriggers.h"
@@ -171,11 +170,10 @@ void SnakeControllerCore::PlayGateFeedback(const LevelElements::TriggersSequence
 }
 
 void SnakeControllerCore::SnakeTriggers_OnSnakeMovementChanged(const std::shared_ptr<ISnakeMovement>& movement) {
-    if (auto* rotation = dynamic_cast<RotationMovement*>(movement.get())) {
+    if (dynamic_cast<PathSnakeMovement*>(movement.get())) {
         _movement->SetModifierUntilComplete(movement);
-        rotation->Initialize(_model->NodeScaleMultiplier() * _snakeConfig.DiameterMultiplier());
-    } else if (dynamic_cast<PathSnakeMovement*>(movement.get())) {
-        _movement->SetModifierUntilComplete(movement);
+    } else {
+        _movement->TryEnterPipe(movement, _model->NodeScaleMultiplier() * _snakeConfig.DiameterMultiplier());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/configs/MovementConfig.h"
 #include "framework/routines/ICoroutineRunnerService.h"
+#include "snake/movement/RotationMovement.h"
 
 namespace Snake {
 
@@ -17,7 +18,7 @@ SnakeMovement::SnakeMovement(Infrastructure::ICoroutineRunnerService& coroutineR
 }
 
 Vector3 SnakeMovement::GetMovementVector(float timeStep, Vector3 input) {
-    ISnakeMovement& movement = _movementModifier ? *_movementModifier : _baseMovement;
+    ISnakeMovement& movement = ActiveMovement();
     movement.SetPosition(_transform.Position());
     return movement.GetMovementVector(timeStep, input);
 }
@@ -37,6 +38,13 @@ void SnakeMovement::SetMovementModifier(std::shared_ptr<ISnakeMovement> modifier
 void SnakeMovement::SetModifierUntilComplete(const std::shared_ptr<ISnakeMovement>& modifier) {
     modifier->OnComplete.Add(this, &SnakeMovement::RemoveMovementModifier);
     SetMovementModifier(modifier);
+}
+
+void SnakeMovement::TryEnterPipe(const std::shared_ptr<ISnakeMovement>& movement, float snakeRadius) {
+    if (auto* rotation = dynamic_cast<RotationMovement*>(movement.get())) {
+        SetModifierUntilComplete(movement);
+        rotation->Initialize(snakeRadius);
+    }
 }
 
 void SnakeMovement::RemoveMovementModifier() {

@@ -25,7 +25,11 @@ public:
     void SetMovementModifier(std::shared_ptr<ISnakeMovement> modifier);
     /// The same, and back to the base movement when the modifier completes.
     void SetModifierUntilComplete(const std::shared_ptr<ISnakeMovement>& modifier);
+    /// The same for a pipe, whose surface the snake then keeps `snakeRadius` above. Any other movement is ignored.
+    void TryEnterPipe(const std::shared_ptr<ISnakeMovement>& movement, float snakeRadius);
     void RemoveMovementModifier();
+    /// The modifier, or the base movement while there is none.
+    ISnakeMovement& ActiveMovement() { return _movementModifier ? *_movementModifier : _baseMovement; }
     /// Raises the base movement's speed by `acceleration` a second, or at once for 0.
     void IncreaseSnakeSpeed(float multiplier, float acceleration);
 

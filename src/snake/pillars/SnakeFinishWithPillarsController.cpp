@@ -15,7 +15,6 @@
 #include "snake/level/SnakeLevel.h"
 #include "snake/model/SnakeModel.h"
 #include "snake/movement/MovementAppliers.h"
-#include "snake/movement/RotationMovement.h"
 #include "snake/movement/SnakeMovement.h"
 #include "snake/pillars/MoneyEmitter.h"
 #include "snake/projectiles/Thrower.h"
@@ -59,6 +58,8 @@ void SnakeFinishWithPillarsController::Init() {
     _arguments.Movement.OnSnakeMovementChanged.Add(this, &Self::OnSnakeMovementChanged_Handler);
     _thrower->OnBulletThrowed.Add(this, &Self::OnBulletThrowed_Handler);
 
+    // A backward push may outlast the finish line, and the body is then still led by its tail.
+    OnSnakeMovementChanged_Handler(&_arguments.Movement.ActiveMovement());
     Model().SetFinishMultiplier(1.0f);
     Model().RemoveNodeScaleEffects();
     if (Level().CurrentSnakeLevel() == 1) {
@@ -112,10 +113,8 @@ void SnakeFinishWithPillarsController::EmitMoneyParticles() const {
 
 void SnakeFinishWithPillarsController::SnakeTriggers_OnSnakeMovementChanged(
     const std::shared_ptr<ISnakeMovement>& movement) {
-    if (auto* rotation = dynamic_cast<RotationMovement*>(movement.get())) {
-        _arguments.Movement.SetModifierUntilComplete(movement);
-        rotation->Initialize(Model().NodeScaleMultiplier() * _arguments.SnakeConfig.DiameterMultiplier());
-    }
+    _arguments.Movement.TryEnterPipe(movement,
+                                     Model().NodeScaleMultiplier() * _arguments.SnakeConfig.DiameterMultiplier());
 }
 
 void SnakeFinishWithPillarsController::OnSnakeMovementChanged_Handler(ISnakeMovement* movement) {

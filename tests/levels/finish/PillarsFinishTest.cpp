@@ -7,6 +7,8 @@
 #include "levels/finish/pillars/PillarController.h"
 #include "levels/finish/pillars/SegmentController.h"
 #include "levels/level/LevelController.h"
+#include "snake/level/SnakeLevel.h"
+#include "snake/model/SnakeModel.h"
 #include "snake/player/SnakePlayer.h"
 #include "snake/projectiles/Bullet.h"
 #include "snake/triggers/SnakeTriggers.h"
@@ -136,6 +138,27 @@ TEST_F(PillarsFinishTest, NoDirectionAndARoundedUpOneCountAsHeadOn) {
         Player().Host().RequireComponent<Snake::SnakeTriggers>().OnDetectObstacle.Raise(direction, {});
         EXPECT_EQ(TinyPlayerData::LastFinishPillarIndex(), 1);
     }
+}
+
+TEST_F(PillarsFinishTest, ABackwardPushThatOutlastsTheFinishLineDoesNotThrowTheSnakeForward) {
+    RunAtFinish(20, 1);
+    ASSERT_TRUE(StepUntil([] { return Player().Host().Position().z > 8.0f; }, 600));
+    Player().Host().RequireComponent<Snake::SnakeTriggers>().OnDetectObstacle.Raise(Vector3::Back, {});
+    Scenes::Find<LevelController>()->FinishTrigger().SetPosition(Player().Host().Position());
+    const Snake::SnakeNodes& nodes = Player().Level().Model().Nodes();
+    const float headZ = nodes.front().Position.z;
+    Step(10);
+    ASSERT_EQ(Player().SnakeController(), nullptr);
+    EXPECT_LT(nodes.front().Position.z, headZ);
+    EXPECT_LT(nodes.back().Position.z, headZ - 3.0f);
+}
+
+TEST_F(PillarsFinishTest, ASnakeOfTheHighestLevelFitsThroughTheLaneThatItOpens) {
+    RunAtFinish(std::numeric_limits<int>::max(), 50);
+    ASSERT_TRUE(WaitForMiniGame());
+    Run("up");
+    WaitForPanel("LEVEL_COMPLETE_PANEL");
+    EXPECT_EQ(Scenes::Find<Snake::Bullet>(), nullptr);
 }
 
 TEST_F(PillarsFinishTest, QuittingWithBulletsInFlightSpawnsNothing) {

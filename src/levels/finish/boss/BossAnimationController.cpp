@@ -17,25 +17,43 @@ constexpr std::array IdleStates{BossStateType::Idle, BossStateType::Idle2, BossS
 constexpr int ShortestIdleSeconds = 5;
 constexpr int LongestIdleSeconds = 6;
 
+std::string_view TriggerOf(BossStateType stateType) {
+    switch (stateType) {
+    case BossStateType::Idle:
+        return "Idle";
+    case BossStateType::Idle2:
+        return "Idle2";
+    case BossStateType::Idle3:
+        return "Idle3";
+    case BossStateType::Squeezed:
+        return "Squeezed";
+    case BossStateType::SqueezedIdle:
+        return "SqueezedIdle";
+    case BossStateType::Scared:
+        return "Scared";
+    case BossStateType::Angry:
+        return "Angry";
+    }
+    throw std::out_of_range("stateType: There is no boss animation of such state");
+}
+
 } // namespace
 
 void BossAnimationController::SetState(BossStateType stateType) {
     _idleAnimations.Stop();
-    if (EnumName(stateType) == std::to_string(static_cast<int>(stateType))) {
-        throw std::out_of_range("stateType: There is no boss animation of such state");
-    }
     Trigger(stateType);
     Log::Info("[ANIM] Set animation {}", EnumName(stateType));
 }
 
 void BossAnimationController::OnStart() {
-    _idleAnimations = Infrastructure::Resolve<Infrastructure::ICoroutineRunnerService>().StartCoroutine(Coroutine_Idle());
+    _idleAnimations =
+        Infrastructure::Resolve<Infrastructure::ICoroutineRunnerService>().StartCoroutine(Coroutine_Idle());
 }
 
 void BossAnimationController::Trigger(BossStateType stateType) const {
-    // Each state's trigger goes by the state's name.
+    const std::string_view trigger = TriggerOf(stateType);
     if (auto* animator = Host().GetComponent<Animator>()) {
-        animator->SetTrigger(EnumName(stateType));
+        animator->SetTrigger(trigger);
     }
 }
 

@@ -104,13 +104,7 @@ void LevelFinishController::OnPlayerInLastPlatformCallback() {
 }
 
 void LevelFinishController::OnFinishCompleted(bool hasChest) {
-    StartCoroutine(hasChest ? Coroutine_EndAtChest() : Coroutine_EndOnColumn());
-}
-
-Routine LevelFinishController::Coroutine_EndOnColumn() {
-    ShowCompleteFX();
-    co_await WaitSeconds(_lastParticlasDelay);
-    RaiseOnPlayerFinishedEvent();
+    StartCoroutine(hasChest ? Coroutine_EndAtChest() : ActivateLastParticles(_lastParticlasDelay, true));
 }
 
 Routine LevelFinishController::Coroutine_EndAtChest() {
@@ -124,16 +118,20 @@ Routine LevelFinishController::Coroutine_EndAtChest() {
     } else {
         OfferChestReward();
     }
-    ShowCompleteFX();
+    StartCoroutine(ActivateLastParticles(_lastParticlasDelay, false));
 }
 
 void LevelFinishController::OfferChestReward() {
     ShowGameplayPanel()->ShowSlots(Guard(this, [this] { RaiseOnPlayerFinishedEvent(); }));
 }
 
-void LevelFinishController::ShowCompleteFX() {
+Routine LevelFinishController::ActivateLastParticles(float delay, bool shouldRaiseFinishEvent) {
     const auto column = static_cast<std::size_t>(FinishMultiplier() - 1);
     _completeFX->ActivateOn(FinishMultiplier() == _maxMultiplier ? *_fxPoints.back() : *_fxPoints.at(column));
+    co_await WaitSeconds(delay);
+    if (shouldRaiseFinishEvent) {
+        RaiseOnPlayerFinishedEvent();
+    }
 }
 
 } // namespace LevelElements

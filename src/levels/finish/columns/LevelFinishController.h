@@ -34,9 +34,8 @@ private:
     void OnPlayerInLastPlatformCallback();
     void OnFinishCompleted(bool hasChest);
     void OfferChestReward();
-    void ShowCompleteFX();
     Engine::Routine Coroutine_EndAtChest();
-    Engine::Routine Coroutine_EndOnColumn();
+    Engine::Routine ActivateLastParticles(float delay, bool shouldRaiseFinishEvent);
 
     float _lastParticlasDelay = 0.0f;
     Engine::Ref<FinishPath> _finishPath;

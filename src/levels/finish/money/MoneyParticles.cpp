@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/data/TinyPlayerData.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "framework/loading/ResourcesService.h"
 #include "ui/counters/UICoinDataView.h"
 
 using namespace Engine;
@@ -50,6 +52,10 @@ void MoneyParticles::Activate(GameObject& targetTransform) {
     }
     _targetTransform = targetTransform;
     StartCoroutine(Coroutine_Launch());
+}
+
+Infrastructure::ResourcesService& MoneyParticles::GetResourcesService() const {
+    return Infrastructure::Resolve<Infrastructure::ResourcesService>();
 }
 
 Vector3 MoneyParticles::NewSpawnPoint() const {

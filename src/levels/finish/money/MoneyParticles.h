@@ -4,6 +4,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
 
+namespace Infrastructure {
+class ResourcesService;
+}
+
 namespace LevelElements {
 
 /// Pays a reward as a shower of coins, which jump up, fall back and fly to a counter. Each credits its share.
@@ -45,6 +49,7 @@ public:
 
 protected:
     int CoinCount() const { return static_cast<int>(_preparedMoneyObjects.size()); }
+    virtual Infrastructure::ResourcesService& GetResourcesService() const;
     virtual void OnParticleComplete(Engine::GameObject& particle);
 
 private:
