@@ -8,6 +8,10 @@ using ReliabilityOfLongSessions = Testing::GameTest;
 
 TEST_F(ReliabilityOfLongSessions, ObjectsDoNotPileUpFromLevelToLevel) {
     Preset("CurrenLevelIndex", 25);
+    // A longer snake and more shots are rightly more objects, so there must be nothing left to buy.
+    Preset("LengthLevel", 29);
+    Preset("DamageUpgradesCount", 16);
+    Preset("ProjectilesBirfucationUpgradesCount", 5);
     Launch();
     // Each turn of the loop levels ends at the same one; the first fills the pools of effects.
     const std::string turn =

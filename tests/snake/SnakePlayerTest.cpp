@@ -135,6 +135,26 @@ TEST_F(SnakePlayerTest, ABarrierThrowsItBackAndItRunsOnFacingForward) {
     EXPECT_GT(controller->View().HeadTransform().Forward().z, 0.9f);
 }
 
+TEST_F(SnakePlayerTest, ItCanBeSteeredOutFromBetweenABumperAndTheRoadsEdge) {
+    UseLevel(R"({"template": "Prefabs/Road/Bumper", "position": [-1.9, 0, 20]},
+                {"template": "Prefabs/Road/Bumper", "position": [0, 0, 20]})",
+             80);
+    for (const int length : {14, 100}) {
+        Preset("LengthLevel", length);
+        Launch();
+        player = Scenes::Find<SnakePlayer>();
+        Run("down 540 800");
+        Step(3);
+        Run("move 100 800");
+        Step(250);
+        for (int x = 100; x < 1070; x += 5) {
+            Run(fmt::format("move {} 800", x));
+            Step();
+        }
+        EXPECT_GT(Position().z, 22.0f) << "length " << length;
+    }
+}
+
 TEST_F(SnakePlayerTest, TheShippedSensorsAreNotBlindedByTheLargestSnakesOwnBody) {
     Preset("LengthLevel", 120);
     UseLevel(Enemy(2, 14) + R"(, {"template": "Prefabs/Road/Barrier", "position": [0, 0, 30]})", 60);

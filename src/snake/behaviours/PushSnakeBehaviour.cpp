@@ -23,7 +23,11 @@ PushSnakeBehaviour::PushSnakeBehaviour(Vector3 targetDirection, const Configs::M
 
 void PushSnakeBehaviour::Behave() {
     const float radius = _snakeConfig.DiameterMultiplier();
-    if (std::abs(_targetDirection.x) > SmallestLean) {
+    // A side push runs forward and ignores the finger. If it could cut a retreat short, a snake between an obstacle and
+    // the road's edge would go back and forth for ever.
+    const bool isRetreating =
+        _targetDirection.z < 0.0f && dynamic_cast<BackwardPushSnakeMovement*>(&_movement.ActiveMovement());
+    if (std::abs(_targetDirection.x) > SmallestLean && !isRetreating) {
         const Vector3 side = Vector3::Right * Math::Sign(_targetDirection.x);
         _movement.SetModifierUntilComplete(
             Make<PushSnakeMovement>(_movementConfig, radius, side, _movementConfig.SidePushStrength));

@@ -13,6 +13,7 @@ namespace Snake {
 class SnakeMovement;
 
 /// Pushes a snake off an obstacle: aside when the direction leans to a side at all, otherwise back.
+/// One that is already on its way back from something ahead keeps going back.
 class PushSnakeBehaviour final : public ISnakeBehaviour {
 public:
     PushSnakeBehaviour(Engine::Vector3 targetDirection, const Configs::MovementConfig& movementConfig,
