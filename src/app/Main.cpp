@@ -4,6 +4,7 @@
 #include "app/WindowLoop.h"
 #include "device/local/LocalPhone.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/helpers/Constants.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL_main.h>
@@ -26,7 +27,7 @@ void Play(Engine::RuntimeOptions options) {
     App::RegisterGameTypes();
     Device::LocalPhone::Install({.seed = options.seed, .opensUrls = true});
     App::GameView view(App::GameView::Kind::Window);
-    runtime.Start("Game");
+    runtime.Start(Constants::Scenes::GAME);
     App::RunWindowLoop(runtime, view);
 }
 

@@ -11,6 +11,7 @@
 #include "sdk/Settings.h"
 #include "sdk/advertising/AdvertisingManager.h"
 #include "sdk/analytics/AdTypeAnalytics.h"
+#include "sdk/analytics/EventNames.h"
 #include "sdk/analytics/KestrametrixEvents.h"
 #include "sdk/analytics/MetricsComponent.h"
 #include "sdk/analytics/MetricsEvents.h"
@@ -20,6 +21,8 @@
 namespace TessivarSDK {
 
 using namespace Engine;
+using namespace Constants::AnalyticsEvents;
+using namespace Constants::AnalyticsParameters;
 using Device::Phone;
 
 namespace {
@@ -76,7 +79,7 @@ void NotifyLevelMilestone(int level) {
 }
 
 void NotifyMetaLevel(const char* name, int level) {
-    Tessivar::SendReportEvent(name, Json::Object().Set("level_number", level));
+    Tessivar::SendReportEvent(name, Json::Object().Set(EventNames::LEVEL_NUMBER, level));
     Tessivar::LogEvent(MetricsEvents::ServiceName, fmt::format("{} level: {}", name, level));
 }
 
@@ -318,11 +321,11 @@ void Tessivar::NotifyLevelCompleted(int level, bool completed, const Json& data)
 }
 
 void Tessivar::NotifyMetaLevelStarted(int level) {
-    NotifyMetaLevel("meta_start_level", level);
+    NotifyMetaLevel(META_START_LEVEL, level);
 }
 
 void Tessivar::NotifyMetaLevelCompleted(int level) {
-    NotifyMetaLevel("meta_complete_level", level);
+    NotifyMetaLevel(META_COMPLETE_LEVEL, level);
 }
 
 void Tessivar::NotifyRewardSlotOpened(int slotIndex) {
@@ -332,15 +335,15 @@ void Tessivar::NotifyRewardSlotOpened(int slotIndex) {
         throw std::invalid_argument("Slot with provided index not found");
     }
     const std::string_view slot = slots[static_cast<std::size_t>(slotIndex)];
-    SendAndLogParameter("chest_open", "slot_click", slot, slot);
+    SendAndLogParameter(CHEST_OPEN, SLOT_CLICK, slot, slot);
 }
 
 void Tessivar::NotifyLevelLoadFailed(int levelIndex) {
-    SendAndLogParameter("level_load_failed", "level_index", levelIndex, std::to_string(levelIndex));
+    SendAndLogParameter(LEVEL_LOAD_FAILED, LEVEL_INDEX, levelIndex, std::to_string(levelIndex));
 }
 
 void Tessivar::NotifyPushNotificationClick() {
-    SendReportEvent("notification_click");
+    SendReportEvent(NOTIFICATION_CLICK);
 }
 
 void Tessivar::SendReportEvent(const std::string& name, const Json& parameters) {

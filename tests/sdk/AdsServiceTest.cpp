@@ -144,6 +144,22 @@ TEST_F(AdsServiceTest, TheExtraAttemptAfterAFailureIsNotRepeated) {
     EXPECT_EQ(Calls().Count("ShowInterstitial"), 2);
 }
 
+TEST_F(AdsServiceTest, AFailedShowIsReportedToBothServices) {
+    Network().SetMode(AdMode::Fail);
+    ShowInterstitial(WarningPanelType::None);
+    StepSeconds(1.0f);
+    ShowVideo();
+    StepSeconds(1.0f);
+
+    const PhoneCalls calls = Calls();
+    const std::string details = R"( {"error_code":"2","error_description":"The ad could not be shown",)"
+                                R"("ad_network":"house","country":"ZZ"})";
+    for (const char* service : {"Metrics", "Kestrametrix"}) {
+        EXPECT_THAT(calls.EventsOf(service), testing::IsSupersetOf({"custom_ad_interstitial_fail" + details,
+                                                                    "custom_ad_rewarded_fail" + details}));
+    }
+}
+
 TEST_F(AdsServiceTest, WithoutItsPanelTheGameGoesOnWithoutTheAd) {
     ScreenService noPanels;
     UseScreens(noPanels);

@@ -2,6 +2,7 @@
 
 #include "framework/routines/CoroutineRunnerService.h"
 #include "sdk/review/RateUsServiceBase.h"
+#include "support/GameTest.h"
 
 namespace Testing {
 namespace {
@@ -43,6 +44,28 @@ TEST_F(ReviewTest, ARequestStoppedByALevelLoadDoesNotHoldTheWin) {
     Win();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Calls().Count("LaunchReviewFlow"), 0);
+}
+
+using ReviewInGame = GameTest;
+
+TEST_F(ReviewInGame, IsAskedForOnlyByTheFirstWinOfItsLevel) {
+    UseLevel();
+    const auto launchesAfterWinning = [this](int levelIndex) {
+        Preset("CurrenLevelIndex", levelIndex);
+        Launch();
+        LoseRun();
+        StepSeconds(0.5f);
+        EXPECT_THAT(TakeCalls("LaunchReviewFlow"), testing::IsEmpty());
+        Tap("Restart");
+        WaitForState("MainMenuState");
+        WinRun();
+        WaitForPanel("LEVEL_COMPLETE_PANEL");
+        return TakeCalls("LaunchReviewFlow").size();
+    };
+    EXPECT_EQ(launchesAfterWinning(8), 0u);
+    EXPECT_EQ(launchesAfterWinning(10), 0u);
+    EXPECT_EQ(launchesAfterWinning(9), 1u);
+    EXPECT_EQ(launchesAfterWinning(9), 0u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Static.h"
 #include "framework/data/TinyPlayerData.h"
+#include "framework/helpers/Constants.h"
 
 using namespace Engine;
 using namespace Infrastructure;
@@ -13,7 +14,8 @@ namespace Configs {
 namespace {
 
 struct LoadedConfig {
-    std::shared_ptr<CrusherUpgradesConfig> asset = Assets::Load<CrusherUpgradesConfig>("Configs/CrusherUpgradesConfig");
+    std::shared_ptr<CrusherUpgradesConfig> asset =
+        Assets::Load<CrusherUpgradesConfig>(Constants::Paths::Configs::CRUSHER_UPGRADES_CONFIG);
 };
 
 Static<LoadedConfig> loaded;

@@ -10,13 +10,19 @@ namespace Infrastructure {
 using namespace Engine;
 
 void CustomFpsCounter::Describe(Fields& fields) {
-    fields("refreshRate", _refreshRate);
+    fields("text", _text)("refreshRate", _refreshRate);
+}
+
+void CustomFpsCounter::OnEnable() {
+    if (!_text) {
+        _text = Host().RequireComponent<Text>();
+    }
 }
 
 void CustomFpsCounter::Update() {
     if (Time::UnscaledNow() > _timer) {
         // Frames are of one length however slow the machine, so the frame time says nothing.
-        Host().RequireComponent<Text>().SetText(std::to_string(Math::RoundToInt(Application::PictureRate())));
+        _text->SetText(std::to_string(Math::RoundToInt(Application::PictureRate())));
         _timer = Time::UnscaledNow() + _refreshRate;
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/Records.h"
+#include "engine/core/Layers.h"
+
 #include <memory>
 
 namespace Engine {
@@ -20,6 +23,20 @@ T& With(T& self, Action action) {
 
 } // namespace ReadabilityExtensions
 
+namespace LayerMaskExtensions {
+
+constexpr bool Contains(Engine::LayerMask mask, int layer) {
+    return mask.Contains(layer);
+}
+
+} // namespace LayerMaskExtensions
+
+namespace StringExtensions {
+
+using Engine::FromJson;
+
+}
+
 namespace MaterialExtensions {
 
 std::shared_ptr<Engine::Material> Clone(const Engine::Material& material);
@@ -30,6 +47,11 @@ namespace TransformEx {
 
 /// Destroys every child, the last first. They leave the hierarchy at once.
 Engine::GameObject& Clear(Engine::GameObject& transform);
+
+/// For generators, which count the children right afterwards. Clear already leaves none behind.
+inline Engine::GameObject& ClearChildrenInEditor(Engine::GameObject& transform) {
+    return Clear(transform);
+}
 
 } // namespace TransformEx
 

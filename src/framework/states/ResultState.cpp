@@ -11,7 +11,7 @@ constexpr char LostPlacement[] = "restart_game";
 
 } // namespace
 
-void ResultState::Enter(bool isWon) {
+void ResultState::TryToShowInterstitial(bool isWon) {
     if (!_adsService.IsCanShowInterstitial()) {
         HandleEndGame(isWon);
         return;

@@ -15,9 +15,10 @@ public:
 
     explicit ResultState(AdsService& adsService) : _adsService(adsService) {}
 
-    void Enter(bool isWon) override;
+    void Enter(bool isWon) override { TryToShowInterstitial(isWon); }
 
 private:
+    void TryToShowInterstitial(bool isWon);
     static void HandleEndGame(bool isWon);
 
     AdsService& _adsService;

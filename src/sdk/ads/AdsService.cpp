@@ -50,12 +50,12 @@ void ReportShowFailure(const char* eventName, const AdError& error, const AdInfo
 class AdsService::RewardedChecker final : public Object {
 public:
     RewardedChecker(Action onSuccess, Action onUnpaid)
-        : _onSuccess(std::move(onSuccess)), _onUnpaid(std::move(onUnpaid)) {}
+        : _onRewardedSuccess(std::move(onSuccess)), _onUnpaid(std::move(onUnpaid)) {}
 
     void OnClosed() {
         _isClosed = true;
         if (_isRewarded) {
-            Settle(_onSuccess);
+            Settle(_onRewardedSuccess);
         } else {
             Tweens::DelayedCall(this, LateRewardWait, [this] { OnFailed(); }).SetUnscaled();
         }
@@ -64,7 +64,7 @@ public:
     void OnRewarded() {
         _isRewarded = true;
         if (_isClosed) {
-            Settle(_onSuccess);
+            Settle(_onRewardedSuccess);
         }
     }
 
@@ -77,7 +77,7 @@ private:
         }
     }
 
-    Action _onSuccess;
+    Action _onRewardedSuccess;
     Action _onUnpaid;
     bool _isClosed = false;
     bool _isRewarded = false;
@@ -95,8 +95,11 @@ void AdsService::Timer::Update(float deltaTime) {
         return;
     }
     _currentTime += deltaTime;
-    _isComplete = _currentTime >= _timeInterval;
-    _isActive = !_isComplete;
+    if (_currentTime >= _timeInterval) {
+        OnComplete.Raise();
+        _isActive = false;
+        _isComplete = true;
+    }
 }
 
 void AdsService::Timer::Restart() {
@@ -113,7 +116,7 @@ AdsService::AdsService(ResourcesService& resourcesService, GameObjectsService& g
 void AdsService::Init() {
     const Configs::AdsConfig& config = _resourcesService.GameConfig().AdsConfig;
     const bool isRunner = _type == GameType::Zanthor;
-    _timer = Timer(
+    _timer.emplace(
         static_cast<float>(isRunner ? config.CoreDelayBetweenInterstitials : config.MetaDelayBetweenInterstitials));
     SubscribeToSdk();
     SubscribeToMediation();
@@ -125,7 +128,7 @@ void AdsService::Init() {
 }
 
 void AdsService::Update() {
-    _timer.Update(Time::DeltaTime());
+    _timer->Update(Time::DeltaTime());
 }
 
 void AdsService::Dispose() {
@@ -173,7 +176,7 @@ void AdsService::SubscribeToMediation() {
 }
 
 bool AdsService::IsCanShowInterstitial() const {
-    return _isInterstitialReady && _timer.IsComplete() && _isActive;
+    return _isInterstitialReady && _timer->IsComplete() && _isActive;
 }
 
 bool AdsService::IsCanShowRewarded() const {
@@ -182,17 +185,17 @@ bool AdsService::IsCanShowRewarded() const {
 
 void AdsService::Enable() {
     _isActive = true;
-    _timer.Restart();
+    _timer->Restart();
 }
 
 void AdsService::Disable() {
     _isActive = false;
-    _timer.Restart();
+    _timer->Restart();
 }
 
 void AdsService::ShowInterstitial(const std::string& placement, WarningPanelType type, Action callback,
                                   bool shouldHideCurrent) {
-    _timer.Restart();
+    _timer->Restart();
     _inputService.EnableInput(false);
     const Action onEnded = [this, callback = std::move(callback)] {
         if (callback) {
@@ -284,7 +287,7 @@ void AdsService::OnAdClosed_Handler(AdType type) {
         _adLoadingScreen->Hide();
         _isInterstitialReady = Tessivar::IsAdAvailable(AdType::Interstitial);
         DisplayBanner();
-        _timer.Restart();
+        _timer->Restart();
         RunInterstitialCallback();
     } else if (type == AdType::RewardedVideo) {
         _adLoadingScreen->Hide();
@@ -292,7 +295,7 @@ void AdsService::OnAdClosed_Handler(AdType type) {
         if (_rewardedChecker) {
             _rewardedChecker->OnClosed();
         }
-        _timer.Restart();
+        _timer->Restart();
     }
 }
 

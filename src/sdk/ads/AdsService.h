@@ -7,6 +7,7 @@
 #include "framework/hub/IService.h"
 #include "sdk/advertising/AdType.h"
 
+#include <optional>
 #include <string>
 
 namespace UI {
@@ -62,7 +63,13 @@ private:
     /// The interval between interstitials. Idle until its first restart.
     class Timer {
     public:
-        explicit Timer(float timeInterval = 0.0f);
+        Engine::Event<> OnComplete;
+
+        explicit Timer(float timeInterval);
+
+        float TimeInterval() const { return _timeInterval; }
+        float CurrentTime() const { return _currentTime; }
+        bool IsActive() const { return _isActive; }
 
         bool IsComplete() const { return _isComplete; }
         void Update(float deltaTime);
@@ -100,7 +107,8 @@ private:
     Engine::Action _interstitialClosedCallback;
     std::shared_ptr<RewardedChecker> _rewardedChecker;
     Engine::Ref<UI::AdLoadingScreen> _adLoadingScreen;
-    Timer _timer;
+    /// From Init on.
+    std::optional<Timer> _timer;
     bool _isInitialized = false;
     bool _isActive = false;
     bool _isInterstitialReady = false;

@@ -52,7 +52,7 @@ void AdvertisingControllerBase::Initialize(const std::vector<Ref<IAdvertisingSer
 
 void AdvertisingControllerBase::OnServiceInitialized(const IAdvertisingService& service) {
     for (const auto& module : service.SupportedAdsModules()) {
-        if (TryAddModule(*module)) {
+        if (TryAddModule(service, *module)) {
             Subscribe(*module);
             return;
         }

@@ -34,7 +34,7 @@ protected:
 
 private:
     /// Keeps the module if it is of this controller's kind.
-    virtual bool TryAddModule(IEventAds& module) = 0;
+    virtual bool TryAddModule(const IAdvertisingService& service, IEventAds& module) = 0;
 
     void OnServiceInitialized(const IAdvertisingService& service);
     void Subscribe(IEventAds& module);
@@ -50,6 +50,13 @@ private:
     std::string _placement;
 };
 
+/// A service that has come up, and its module for one kind of ad.
+template <class Module>
+struct AdvertisingServiceInfo {
+    const IAdvertisingService* service = nullptr;
+    Engine::Ref<Module> module;
+};
+
 template <class Module, bool (Module::*HasAd)() const>
 class AdvertisingController : public AdvertisingControllerBase {
 public:
@@ -57,7 +64,8 @@ public:
 
 protected:
     Module* FirstWithAd() const {
-        for (Module* module : _modules) {
+        for (const AdvertisingServiceInfo<Module>& info : _advertisingServiceInfos) {
+            Module* module = info.module;
             if (module && (module->*HasAd)()) {
                 return module;
             }
@@ -66,15 +74,15 @@ protected:
     }
 
 private:
-    bool TryAddModule(IEventAds& module) override {
+    bool TryAddModule(const IAdvertisingService& service, IEventAds& module) override {
         auto* ofThisKind = dynamic_cast<Module*>(&module);
         if (ofThisKind) {
-            _modules.emplace_back(ofThisKind);
+            _advertisingServiceInfos.push_back({&service, ofThisKind});
         }
         return ofThisKind != nullptr;
     }
 
-    std::vector<Engine::Ref<Module>> _modules;
+    std::vector<AdvertisingServiceInfo<Module>> _advertisingServiceInfos;
 };
 
 class InterstitialController final

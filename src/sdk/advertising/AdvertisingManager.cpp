@@ -44,7 +44,7 @@ AdvertisingControllerBase* AdvertisingManager::ControllerOf(AdType type) {
     }
 }
 
-void AdvertisingManager::Initialize(const AdvertisingManagerSettings& settings) {
+void AdvertisingManager::Initialize(const IAdvertisingManagerSettings& settings) {
     std::vector<Ref<IAdvertisingService>> services = settings.AdServices;
     std::erase_if(services, [](const auto& service) { return !service->IsSupportedByCurrentPlatform(); });
     _analyticsTracker = AdAnalyticsTracker(settings.AdTypeAnalyticsList);

@@ -13,7 +13,7 @@ class AdvertisingManager final : public IAdvertisingManager, public ServicesInit
 public:
     AdvertisingManager();
 
-    void Initialize(const AdvertisingManagerSettings& settings) override;
+    void Initialize(const IAdvertisingManagerSettings& settings) override;
     bool IsAdTypeAvailable(AdType type) override;
     std::string GetPlacementForAdType(AdType type) override;
     void TryShowAdByModule(AdType type, const std::string& placement, AdCallback callback) override;

@@ -11,12 +11,15 @@ struct AdvertisingManagerSettings {
     std::vector<std::shared_ptr<IAdTypeAnalytics>> AdTypeAnalyticsList;
 };
 
+/// What a manager reads its services and analytics from.
+using IAdvertisingManagerSettings = AdvertisingManagerSettings;
+
 /// All kinds of ad, as the facade sees them.
 class IAdvertisingManager {
 public:
     virtual ~IAdvertisingManager() = default;
 
-    virtual void Initialize(const AdvertisingManagerSettings& settings) = 0;
+    virtual void Initialize(const IAdvertisingManagerSettings& settings) = 0;
     /// Nothing is while a full-screen ad is showing.
     virtual bool IsAdTypeAvailable(AdType type) = 0;
     virtual std::string GetPlacementForAdType(AdType type) = 0;

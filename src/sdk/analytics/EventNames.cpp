@@ -10,7 +10,7 @@ using namespace Engine;
 
 Json LevelParameters(std::string_view caller, int level, const Json& data) {
     Json parameters;
-    parameters.Set("level_number", level);
+    parameters.Set(EventNames::LEVEL_NUMBER, level);
     for (const auto& [key, value] : data.Members()) {
         if (parameters.Find(key)) {
             Tessivar::LogError(fmt::format("{} already contain key {}", caller, key));

@@ -20,8 +20,10 @@ inline constexpr char REWARDED_COMPLETED[] = "ad_rewarded_complete";
 inline constexpr char REWARDED_FAIL[] = "ad_rewarded_fail";
 inline constexpr char BANNER_SHOW[] = "ad_banner_show";
 
+inline constexpr char LEVEL_NUMBER[] = "level_number";
 inline constexpr char PLACEMENT[] = "placement";
 inline constexpr char AD_NETWORK[] = "ad_network";
+inline constexpr char MEDIATION_ERROR_CODE[] = "mediation_err_code";
 /// Separates the parts of a banner count's key.
 inline constexpr char SPACE[] = "__";
 

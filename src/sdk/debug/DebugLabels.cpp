@@ -2,8 +2,6 @@
 
 #include "device/Phone.h"
 #include "engine/assets/Fields.h"
-#include "engine/core/Application.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/Tessivar.h"
@@ -46,17 +44,6 @@ void TessivarConsole::Refresh() {
 void TessivarConsole::G_Clear() {
     Tessivar::CleanLog();
     Refresh();
-}
-
-void FpsCounter::Describe(Fields& fields) {
-    fields("text", _text)("refreshRate", _refreshRate);
-}
-
-void FpsCounter::Update() {
-    if (Time::UnscaledNow() > _timer) {
-        _text->SetText(std::to_string(Math::RoundToInt(Application::PictureRate())));
-        _timer = Time::UnscaledNow() + _refreshRate;
-    }
 }
 
 void InfoComponent::OnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/dev/CustomFpsCounter.h"
 
 #include <optional>
 
@@ -41,17 +42,10 @@ private:
     Engine::Ref<Engine::Text> _console;
 };
 
-/// The rate of pictures, which unlike that of frames can drop.
-class FpsCounter final : public Engine::Component {
+/// The overlay's frame-rate label, which takes a reading every second.
+class FpsCounter final : public Infrastructure::CustomFpsCounter {
 public:
-    void Describe(Engine::Fields& fields) override;
-
-private:
-    void Update() override;
-
-    Engine::Ref<Engine::Text> _text;
-    float _refreshRate = 1.0f;
-    double _timer = 0.0;
+    FpsCounter() { _refreshRate = 1.0f; }
 };
 
 /// Writes a fixed piece of information into the Text of its object.

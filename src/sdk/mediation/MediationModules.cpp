@@ -14,8 +14,6 @@ using enum AdActionResultType;
 
 namespace {
 
-constexpr float ReloadTime = 5.0f;
-
 Device::IMediation& Mediation() {
     return Device::Phone().Mediation();
 }
@@ -47,9 +45,9 @@ void MediationModule<Kind>::ForwardShowEvents(Device::FullScreenAdEvents& events
 }
 
 template <class Kind>
-void MediationModule<Kind>::ScheduleReload(Action load) {
+void MediationModule<Kind>::ScheduleReload(float delay, Action load) {
     CancelReload();
-    _loadCoroutine = _controllingComponent.StartCoroutine(CallMethodWithDelay(ReloadTime, std::move(load)));
+    _loadCoroutine = _controllingComponent.StartCoroutine(CallMethodWithDelay(delay, std::move(load)));
 }
 
 template <class Kind>
@@ -98,10 +96,11 @@ void MediationInterstitialModule::Initialize() {
     });
     events.OnLoadFailed.Add(this, [this, load](const AdError& error) {
         _isInterstitialAvailable = false;
-        ScheduleReload(load);
+        ScheduleReload(InterstitialReloadTime, load);
         Invoke_OnAdRespond(Error, error.code, error.description, {});
     });
-    events.OnShowFailed.Add(this, [this, load](const AdError&, const AdInfo&) { ScheduleReload(load); });
+    events.OnShowFailed.Add(
+        this, [this, load](const AdError&, const AdInfo&) { ScheduleReload(InterstitialReloadTime, load); });
     ForwardShowEvents(events);
     events.OnShowSucceeded.Add(this, [this](const AdInfo& info) { Invoke_OnAdFullyWatch(info.adNetwork); });
     events.OnClosed.Add(this, [this](const AdInfo&) { Load(); });
@@ -133,7 +132,7 @@ void MediationBannerModule::Initialize() {
         Invoke_OnAdRespond(Success, 0, {}, info.adNetwork);
     });
     events.OnLoadFailed.Add(this, [this](const AdError& error) {
-        ScheduleReload([this] { Load(); });
+        ScheduleReload(BannerReloadTime, [this] { Load(); });
         Invoke_OnAdRespond(Error, error.code, error.description, {});
     });
     events.OnClicked.Add(this, [this](const AdInfo& info) { Invoke_OnAdClick(info.adNetwork); });

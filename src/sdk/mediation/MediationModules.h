@@ -34,7 +34,7 @@ protected:
     void InitializeAdUnit(const char* adUnitName);
     void ForwardShowEvents(Device::FullScreenAdEvents& events);
     /// In place of the one that is pending, if any.
-    void ScheduleReload(Engine::Action load);
+    void ScheduleReload(float delay, Engine::Action load);
     void CancelReload() const { _loadCoroutine.Stop(); }
 
     const MediationSettings& _settings;
@@ -61,6 +61,9 @@ private:
 /// Keeps an interstitial loaded.
 class MediationInterstitialModule final : public MediationModule<InterstitialModuleImplementor> {
 public:
+    /// Seconds from a failure to the next load.
+    static constexpr float InterstitialReloadTime = 5.0f;
+
     using MediationModule::MediationModule;
 
     void Initialize() override;
@@ -76,6 +79,9 @@ private:
 /// Loads the banner at its first show; from then on it is only displayed and hidden.
 class MediationBannerModule final : public MediationModule<BannerModuleImplementor> {
 public:
+    /// Seconds from a failure to the next load.
+    static constexpr float BannerReloadTime = 5.0f;
+
     using MediationModule::MediationModule;
 
     void Initialize() override;

@@ -8,8 +8,6 @@
 #include "sdk/Tessivar.h"
 #include "sdk/notifications/NotificationConfig.h"
 
-#include <limits>
-
 namespace Infrastructure {
 
 using namespace Engine;
@@ -23,15 +21,10 @@ constexpr int PublicVisibility = 1;
 constexpr int SecondsPerMinute = 60;
 constexpr int SecondsPerHour = 3600;
 
-/// Safe to index with and to add one to, whatever the save holds.
-int ShowCounter() {
-    return std::clamp(TinyPlayerData::NotificationShowCounter(), 0, std::numeric_limits<int>::max() - 1);
-}
-
 } // namespace
 
 void AndroidNotificationAdapter::Initialize() {
-    TinyPlayerData::SetNotificationShowCounter(ShowCounter() + 1);
+    TinyPlayerData::SetNotificationShowCounter(TinyPlayerData::NotificationShowCounter() + 1);
     CancelAllNotifications();
     CancelAllDeliveredNotifications();
     Phone().Notifications().RegisterChannel({.id = ChannelId,
@@ -53,7 +46,8 @@ void AndroidNotificationAdapter::CancelAllDeliveredNotifications() {
 }
 
 void AndroidNotificationAdapter::ScheduleNotifications() {
-    if (!_config || TinyPlayerData::NotificationRequestStatus() != static_cast<int>(Device::PermissionStatus::Allowed)) {
+    if (!_config ||
+        TinyPlayerData::NotificationRequestStatus() != static_cast<int>(Device::PermissionStatus::Allowed)) {
         return;
     }
     CancelAllNotifications();
@@ -67,7 +61,8 @@ void AndroidNotificationAdapter::Schedule(GameType type) const {
         return;
     }
     const Configs::NotificationData& data = found->second;
-    const auto& entry = data.Notifications[static_cast<std::size_t>(ShowCounter()) % data.Notifications.size()];
+    const auto showCounter = static_cast<std::size_t>(TinyPlayerData::NotificationShowCounter());
+    const Configs::Notification& entry = data.Notifications[showCounter % data.Notifications.size()];
     const int interval = data.HourInterval * SecondsPerHour + data.MinutesInterval * SecondsPerMinute;
     Phone().Notifications().Send({.title = entry.Title,
                                   .text = entry.Text,

@@ -6,6 +6,7 @@
 #include "framework/feedback/VibrationService.h"
 #include "framework/gameplay/EnemiesService.h"
 #include "framework/gameplay/PlayerService.h"
+#include "framework/helpers/Constants.h"
 #include "framework/hub/ServicesHubBase.h"
 #include "framework/loading/ResourcesService.h"
 #include "sdk/ads/AdsService.h"
@@ -152,7 +153,7 @@ std::optional<int> ProjectileUpgradeView::Price() const {
 }
 
 void ProjectileUpgradeView::ShowOffer(int price) {
-    WriteLabels(Count(), price == 0 ? "FREE" : std::to_string(price));
+    WriteLabels(Count(), price == 0 ? Constants::Text::UI::FREE : std::to_string(price));
     if (HasMoney()) {
         SetCoinView();
     } else {

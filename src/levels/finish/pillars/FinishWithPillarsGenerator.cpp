@@ -26,7 +26,7 @@ void FinishWithPillarsGenerator::Initialize(const Configs::SecondFinishConfig& c
 }
 
 void FinishWithPillarsGenerator::Generate() {
-    Infrastructure::TransformEx::Clear(*_segmentsRoot);
+    Infrastructure::TransformEx::ClearChildrenInEditor(*_segmentsRoot);
     const auto place = [this](const PrefabPtr& prefab, float pieces) {
         Instantiate(prefab, _startPoint->Position() + Vector3::Forward * (pieces * _offset), {}, _segmentsRoot);
     };
