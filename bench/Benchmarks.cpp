@@ -143,6 +143,8 @@ void SteadyRunnerFrame(benchmark::State& state) {
                 {"template": "Prefabs/Finishes/Columns", "position": [0, 0, 300]}]})");
         });
         game.Hold();
+        // Until the SDKs have started and the first ads have loaded.
+        game->Step(Frames);
         const std::int64_t before = allocations;
         game->Step(Frames);
         state.counters["allocationsPerFrame"] = static_cast<double>(allocations - before) / Frames;

@@ -10,7 +10,7 @@ namespace Engine {
 
 namespace {
 
-constexpr int PageSize = 1024;
+constexpr int PageSize = 512;
 /// Pixels of a page to the text's size.
 constexpr int StoredSize = 64;
 /// Glyphs are measured at a finer grain than they are stored at, which keeps their curves smooth when enlarged.
@@ -36,7 +36,8 @@ Bitmap ToField(const Raster& raster) {
         for (int x = 0; x < field.width; ++x) {
             float sum = 0.0f;
             for (int i = 0; i < Oversampling * Oversampling; ++i) {
-                sum += distances[(y * Oversampling + i / Oversampling) * raster.width + x * Oversampling + i % Oversampling];
+                sum += distances[(y * Oversampling + i / Oversampling) * raster.width + x * Oversampling +
+                                 i % Oversampling];
             }
             const float level = Math::Clamp01(Font::LevelAt(sum / (Oversampling * Oversampling * RasterSize)));
             const auto byte = static_cast<std::uint8_t>(level * 255.0f + 0.5f);
