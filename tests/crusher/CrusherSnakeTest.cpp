@@ -6,8 +6,8 @@
 #include "crusher/services/CrusherGameService.h"
 #include "crusher/snake/CrusherSnakeSatellite.h"
 #include "crusher/snake/CrusherSteering.h"
-#include "framework/data/TinyPlayerData.h"
 #include "framework/configs/GameConfig.h"
+#include "framework/data/TinyPlayerData.h"
 #include "framework/hub/ServicesHubBase.h"
 #include "framework/input/IInputService.h"
 #include "framework/loading/ResourcesService.h"
@@ -28,8 +28,8 @@ using CrusherSnakeTest = ArenaTest;
 
 TEST(SatelliteFormationTest, RowsAreCentredAndNeverRunOut) {
     const Configs::CrusherMovementConfig config{.XSatelliteOffset = 1, .ZSatelliteOffset = 1};
-    const std::pair<int, Vector3> cases[] = {{0, {-0.5f, 0, -1}}, {1, {0.5f, 0, -1}},  {2, {-1, 0, -2}},
-                                             {4, {1, 0, -2}},     {5, {-1.5f, 0, -3}}, {64, {5, 0, -10}},
+    const std::pair<int, Vector3> cases[] = {{0, {-0.5f, 0, -1}},  {1, {0.5f, 0, -1}},  {2, {-1, 0, -2}},
+                                             {4, {1, 0, -2}},      {5, {-1.5f, 0, -3}}, {64, {5, 0, -10}},
                                              {65, {-5.5f, 0, -11}}};
     for (const auto& [index, offset] : cases) {
         EXPECT_TRUE(Near(CrusherGameService::GetSatelliteOffset(config, index), offset)) << index;

@@ -12,7 +12,8 @@ using LocalPhoneTest = EngineTest;
 
 TEST_F(LocalPhoneTest, OpensOnlyWebAddresses) {
     LocalPhone phone({.recordsCalls = true});
-    for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", "https://a\nb", "https://example.com/?a=1"}) {
+    for (const char* url :
+         {"", "file:///etc/passwd", "/bin/sh", "--help", "https://a\nb", "https://example.com/?a=1"}) {
         phone.System().OpenUrl(url);
     }
     EXPECT_THAT(PhoneCalls(phone).To("System"),

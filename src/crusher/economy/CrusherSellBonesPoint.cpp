@@ -5,11 +5,11 @@
 #include "crusher/snake/CrusherSnakeTriggers.h"
 #include "engine/assets/Fields.h"
 #include "engine/tween/Tween.h"
-#include "levels/visuals/Vfx.h"
-#include "framework/helpers/Constants.h"
 #include "framework/data/TinyPlayerData.h"
-#include "framework/hub/ServicesHubBase.h"
 #include "framework/feedback/VfxService.h"
+#include "framework/helpers/Constants.h"
+#include "framework/hub/ServicesHubBase.h"
+#include "levels/visuals/Vfx.h"
 
 using namespace Engine;
 using namespace Infrastructure;

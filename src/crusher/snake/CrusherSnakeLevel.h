@@ -25,7 +25,8 @@ namespace Snake {
 
 class CrusherSnakeLevel final : public SnakeLevel {
 public:
-    CrusherSnakeLevel(const Configs::SnakeConfig& config, SnakeModel& model, SnakeView& view, Engine::GameObject& snake);
+    CrusherSnakeLevel(const Configs::SnakeConfig& config, SnakeModel& model, SnakeView& view,
+                      Engine::GameObject& snake);
 
 private:
     void RefreshHeadScale(float newScale, bool force) override;

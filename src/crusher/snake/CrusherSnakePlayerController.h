@@ -9,7 +9,8 @@ namespace Snake {
 class CrusherSnakePlayerController final : public CrusherSnakeControllerBase {
 public:
     CrusherSnakePlayerController(const Configs::SnakeConfig& snakeConfig, const Configs::MovementConfig& movementConfig,
-                                 const Configs::CrusherMovementConfig& crusherMovementConfig, Engine::GameObject& snake);
+                                 const Configs::CrusherMovementConfig& crusherMovementConfig,
+                                 Engine::GameObject& snake);
 
     void Update() override;
     void SubscribeToEvents() override;

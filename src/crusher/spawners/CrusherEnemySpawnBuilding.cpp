@@ -1,6 +1,5 @@
 #include "crusher/spawners/CrusherEnemySpawnBuilding.h"
 
-#include "ui/counters/UICoinDataView.h"
 #include "crusher/configs/CrusherAssetLinksConfig.h"
 #include "crusher/configs/CrusherUpgradesConfig.h"
 #include "crusher/economy/CrusherRewardChest.h"
@@ -12,12 +11,13 @@
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
-#include "levels/visuals/Vfx.h"
-#include "framework/helpers/Constants.h"
 #include "framework/data/TinyPlayerData.h"
+#include "framework/feedback/VfxService.h"
+#include "framework/helpers/Constants.h"
 #include "framework/hub/ServicesHubBase.h"
 #include "framework/loading/ResourcesService.h"
-#include "framework/feedback/VfxService.h"
+#include "levels/visuals/Vfx.h"
+#include "ui/counters/UICoinDataView.h"
 
 using namespace Engine;
 using namespace Infrastructure;
@@ -30,7 +30,7 @@ constexpr Vector3 SinkOffset = Vector3::Down * 2.0f;
 
 std::string_view AppearEffect(EnemyType type) {
     using namespace Constants::Effects;
-    return type == EnemyType::Small ? APPEAR_ENEMY_SMALL
+    return type == EnemyType::Small    ? APPEAR_ENEMY_SMALL
            : type == EnemyType::Medium ? APPEAR_ENEMY_MEDIUM
                                        : APPEAR_ENEMY_BIG;
 }
@@ -156,7 +156,8 @@ Routine CrusherEnemySpawnBuilding::Coroutine_Destroy() {
     GameObject& ruin = Look(BuildingState::Destroyed);
     Tweens::LocalMove(ruin, ruin.LocalPosition() + SinkOffset, _destroyDelays.MoveDownTime);
     const PrefabPtr chest = Resources().CrusherAssetLinksConfig().Chest;
-    Instantiate<CrusherRewardChest>(chest, Host().Position(), Quaternion::Identity, &Host()).Initialize(RewardMoneyCount);
+    Instantiate<CrusherRewardChest>(chest, Host().Position(), Quaternion::Identity, &Host())
+        .Initialize(RewardMoneyCount);
     co_await WaitSeconds(_destroyDelays.DelayBeforeAddMoney);
 
     TinyPlayerData::AddCoins(RewardMoneyCount);

@@ -37,8 +37,8 @@ void CrusherServicesHub::RegisterServices(ICoroutineRunnerService& coroutineRunn
     RegisterService<CrusherCameraService>(resources, levels, coroutineRunner);
     RegisterService<AdsService>(resources, objects, Resolve<ScreenService>(), input, GameType::Malvero);
     RegisterService<VibrationService>(resources, coroutineRunner);
-    RegisterService<CrusherGameService>(input, levels, Resolve<CrusherPlayerService>(), Resolve<AdsService>(), resources,
-                                        objects);
+    RegisterService<CrusherGameService>(input, levels, Resolve<CrusherPlayerService>(), Resolve<AdsService>(),
+                                        resources, objects);
 }
 
 } // namespace Infrastructure

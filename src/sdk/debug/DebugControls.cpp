@@ -20,7 +20,8 @@ void ButtonsComponent::Describe(Fields& fields) {
 
 void ButtonsComponent::OnEnable() {
     for (std::size_t i = 0; i < std::min(_buttons.size(), _images.size()); ++i) {
-        _buttons[i]->OnClick.Add(this, [this, i] { _buttons[i]->Host().RequireComponent<Image>().SetSprite(_images[i]); });
+        _buttons[i]->OnClick.Add(this,
+                                 [this, i] { _buttons[i]->Host().RequireComponent<Image>().SetSprite(_images[i]); });
     }
 }
 

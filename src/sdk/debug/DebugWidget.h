@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Prefab.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Pointer.h"
 
 namespace Engine {

@@ -36,9 +36,8 @@ Vector3 BaseSnakeMovement::GetMovementVector(float timeStep, Vector3 input) {
 
 Vector3 BaseSnakeMovement::CheckRoadBounds(Vector3 movement) const {
     const Vector3 flank{Math::Sign(movement.x) * (_bodyRadius + _borderOffset), Config().RaycastHeightOffset, 0.0f};
-    const bool isOnRoad =
-        movement.x != 0.0f &&
-        Physics::Raycast(Position() + movement + flank, Vector3::Down, RoadRayLength, _groundLayerMask);
+    const bool isOnRoad = movement.x != 0.0f && Physics::Raycast(Position() + movement + flank, Vector3::Down,
+                                                                 RoadRayLength, _groundLayerMask);
     return isOnRoad ? movement : movement.WithX(0.0f);
 }
 

@@ -29,7 +29,8 @@ void Thrower::Describe(Fields& fields) {
 void Thrower::Initialize(ICoroutineRunnerService& runner, const Configs::SecondFinishConfig& config,
                          GameObject& bulletSpawnPoint, float delay) {
     // A damaged save must not ask for millions of bullets a volley.
-    const int count = std::min(TinyPlayerData::ProjectilesBirfucationUpgradesCount(), config.MaxBirfucationUpgradesCount);
+    const int count =
+        std::min(TinyPlayerData::ProjectilesBirfucationUpgradesCount(), config.MaxBirfucationUpgradesCount);
     _coroutineRunnerService = runner;
     _bulletSpawnPoint = bulletSpawnPoint;
     _delay = delay;

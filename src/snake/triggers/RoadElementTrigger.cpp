@@ -24,7 +24,8 @@ void RoadElementTrigger::Describe(Fields& fields) {
 void RoadElementTrigger::Update() {
     std::array<Collider*, 1> found{};
     const Vector3 halfSize{HalfWidth, HalfHeight, _detectionDistance * 0.5f};
-    if (Physics::OverlapBox(Host().Position() + Host().Forward(), halfSize, Host().Rotation(), _layerMask, found) == 0) {
+    if (Physics::OverlapBox(Host().Position() + Host().Forward(), halfSize, Host().Rotation(), _layerMask, found) ==
+        0) {
         return;
     }
     GameObject& element = found[0]->Host();

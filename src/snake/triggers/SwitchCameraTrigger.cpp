@@ -14,7 +14,8 @@ void SwitchCameraTrigger::Describe(Fields& fields) {
 }
 
 void SwitchCameraTrigger::OnEnable() {
-    _collisionHandler->OnEnterTrigger.Add(this, [this](Collider& other) { Report(other, OnEnter, _onEnterCameraIndex); });
+    _collisionHandler->OnEnterTrigger.Add(this,
+                                          [this](Collider& other) { Report(other, OnEnter, _onEnterCameraIndex); });
     _collisionHandler->OnExitTrigger.Add(this, [this](Collider& other) { Report(other, OnExit, _onExitCameraIndex); });
 }
 

@@ -55,7 +55,8 @@ TEST_F(EventSystemTest, APressGoesToTheTopmostObjectThatTakesIt) {
         {R"({"Button": {}, "Canvas": {"sortingOrder": -1, "overrideSorting": true}})", false},
         {R"({"CanvasGroup": {"takesPresses": false}, "children": [{"Button": {}}]})", false},
         {R"({"RectTransform": {"position": [200, 0]}, "RectMask": {},
-             "children": [{"RectTransform": {"size": 900}, "Button": {}}]})", false},
+             "children": [{"RectTransform": {"size": 900}, "Button": {}}]})",
+         false},
         {R"({"RectTransform": {"position": [200, 0], "size": [20, 500]}, "rotation": [0, 0, 90], "Button": {}})", true},
     };
     for (const auto& [json, blocks] : covers) {
@@ -131,8 +132,10 @@ TEST_F(EventSystemTest, AButtonClicksWhileSuspendedButNotWhileDisabledAndMayDest
 
 TEST_F(EventSystemTest, TogglesAndSlidersReportOnlyChanges) {
     Toggle& toggle = Spawn(R"({"Toggle": {}})", &canvas).RequireComponent<Toggle>();
-    GameObject& track = Spawn(R"({"RectTransform": {"size": [400, 50]}, "Slider": {"min": 2, "max": 6, "handle": "Knob"},
-                                  "children": [{"name": "Knob", "RectTransform": {}}]})", &canvas);
+    GameObject& track =
+        Spawn(R"({"RectTransform": {"size": [400, 50]}, "Slider": {"min": 2, "max": 6, "handle": "Knob"},
+                                  "children": [{"name": "Knob", "RectTransform": {}}]})",
+              &canvas);
     std::vector<float> values;
     toggle.OnValueChanged.Add(&owner, [&](bool isOn) { values.push_back(isOn); });
     track.RequireComponent<Slider>().OnValueChanged.Add(&owner, [&](float value) { values.push_back(value); });

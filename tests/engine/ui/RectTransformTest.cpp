@@ -41,7 +41,8 @@ TEST_F(RectTransformTest, WorldPositionsAreScreenPositionsForOriginalsAndCopies)
 
 TEST_F(RectTransformTest, ChildrenFollowAResizeThroughObjectsWithoutARectangle) {
     RectTransform& bar = SpawnRect(R"("anchor": "Left", "pivot": "Left", "size": [200, 50])", canvas);
-    RectTransform& tip = SpawnRect(R"("anchor": "Right", "position": [-10, 0])", GameObject::Create("Group", &bar.Host()));
+    RectTransform& tip =
+        SpawnRect(R"("anchor": "Right", "position": [-10, 0])", GameObject::Create("Group", &bar.Host()));
 
     bar.SetSizeDelta({500, 50});
 
@@ -74,13 +75,15 @@ TEST_F(RectTransformTest, ANewParentKeepsEitherThePlaceOrTheAnchoring) {
 TEST_F(RectTransformTest, LayoutsPlaceTheActiveChildren) {
     GameObject& grid = Spawn(R"({"RectTransform": {"size": [320, 400]},
         "GridLayout": {"cellSize": [100, 80], "spacing": 10, "align": "TopLeft"},
-        "children": [{"RectTransform": {}, "active": false}, {"RectTransform": {}, "repeat": {"count": 5}}]})", &canvas);
+        "children": [{"RectTransform": {}, "active": false}, {"RectTransform": {}, "repeat": {"count": 5}}]})",
+                             &canvas);
     LayoutGroup::Rebuild(grid);
     EXPECT_TRUE(Near(grid.Child(3).LocalPosition(), {110, 160}));
     EXPECT_TRUE(Near(grid.Child(4).LocalPosition(), {-110, 70}));
 
     GameObject& row = Spawn(R"({"RowLayout": {"spacing": 20},
-        "children": [{"RectTransform": {"size": 40}}, {"RectTransform": {"size": 100}}]})", &canvas);
+        "children": [{"RectTransform": {"size": 40}}, {"RectTransform": {"size": 100}}]})",
+                            &canvas);
     Step();
     EXPECT_TRUE(Near(row.Child(0).Position(), {480, 960}));
     EXPECT_TRUE(Near(row.Child(1).Position(), {570, 960}));

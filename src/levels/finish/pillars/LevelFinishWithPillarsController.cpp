@@ -89,7 +89,8 @@ void LevelFinishWithPillarsController::OnDisable() {
     _subscriptions.reset();
 }
 
-void LevelFinishWithPillarsController::ListenOnce(CollisionHandler& trigger, void (Self::*handler)(Snake::SnakePlayer&)) {
+void LevelFinishWithPillarsController::ListenOnce(CollisionHandler& trigger,
+                                                  void (Self::*handler)(Snake::SnakePlayer&)) {
     trigger.OnEnterTrigger.Add(_subscriptions.get(), [this, handler, hasFired = false](Collider& other) mutable {
         Snake::SnakePlayer* player = FindPlayer(other);
         if (player && !std::exchange(hasFired, true)) {
@@ -170,7 +171,8 @@ void LevelFinishWithPillarsController::OnObstacleCollided_Handler() {
 void LevelFinishWithPillarsController::OnMiniGameCompleted_Handler() {
     const Vector3 overHead = PillarsController()->View().Head().UpwardEffectRoot().Position();
     Resolve<VfxService>().SpawnEffectToPosition(Constants::Effects::GET_HAT, overHead).Play();
-    Resolve<ITimeService>().SetDefaultTimeScale(ITimeService::ConfiguredSpeed, Guard(this, [this] { StartBossFinish(); }));
+    Resolve<ITimeService>().SetDefaultTimeScale(ITimeService::ConfiguredSpeed,
+                                                Guard(this, [this] { StartBossFinish(); }));
 }
 
 void LevelFinishWithPillarsController::StartBossFinish() {
