@@ -25,7 +25,7 @@ Engine::DisplayOptions PrepareDisplay(GameView::Kind kind) {
     }
 #endif
 #ifdef __GLIBC__
-    // Left to itself glibc raises this with every big bitmap that is freed, and the heap then keeps some 12 MB of them.
+    // Left to itself glibc raises this with every big bitmap that is freed, and the heap then keeps some 8 MB of them.
     constexpr int OwnMappingFrom = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, OwnMappingFrom);
     // A software renderer frees megabytes after each picture. Handing them back only to fault them in again costs 3 ms.
