@@ -102,4 +102,24 @@ TEST_F(ArenaStatusTest, TheRunnersMenuInvitesBackOnceTheArenaHasRegrown) {
     EXPECT_EQ(Status().SpawnedCount, std::vector{6});
 }
 
+TEST_F(ArenaStatusTest, AnInvitationCutShortByARunComesAtTheNextMenu) {
+    UseArena(HouseAndYard);
+    Preset("CurrenLevelIndex", 8);
+    Preset("IsEnterMetaTutorialShowed", 1);
+    Preset(Key, Record(Counts(0, 0, 1), 1));
+    Launch();
+    const int lastShown = TinyPlayerData::LastLevelPopupShowed();
+    Hold();
+    StepSeconds(2);
+    EXPECT_EQ(StateName(), "GameplayState");
+    EXPECT_FALSE(IsPopupShown("MEN_REGENERATED"));
+    EXPECT_EQ(TinyPlayerData::LastLevelPopupShowed(), lastShown);
+
+    LoseRun();
+    Tap("Restart");
+    WaitForState("MainMenuState");
+    ASSERT_TRUE(StepUntil([&] { return IsPopupShown("MEN_REGENERATED"); }));
+    EXPECT_EQ(TinyPlayerData::LastLevelPopupShowed(), 8);
+}
+
 } // namespace Testing

@@ -121,9 +121,17 @@ void UIMainMenuPanel::TryShowMenRegeneratedPopup(const Configs::GameConfig& conf
         levelsSincePopup < config.DelayMenRegeneratedPopupShowInLevels) {
         return;
     }
-    const auto show = [] { Resolve<ScreenService>().ShowPopup(UIPopupType::MEN_REGENERATED); };
-    Tweens::DelayedCall(this, config.DelayBeforePopupShow, show).SetUnscaled().SetLink(Host());
-    TinyPlayerData::SetLastLevelPopupShowed(levelIndex);
+    const auto show = [this, levelIndex] {
+        // A run started during the delay owns the screen now; the invitation waits for the next menu.
+        ScreenService& screens = Resolve<ScreenService>();
+        if (screens.CurrentPanel() != this) {
+            return;
+        }
+        screens.ShowPopup(UIPopupType::MEN_REGENERATED);
+        TinyPlayerData::SetLastLevelPopupShowed(levelIndex);
+    };
+    _regeneratedPopupCall.Kill();
+    _regeneratedPopupCall = Tweens::DelayedCall(this, config.DelayBeforePopupShow, show).SetUnscaled().SetLink(Host());
 }
 
 void UIMainMenuPanel::TryShowEnterMetaTutorial(const Configs::GameConfig& config, int levelIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "ui/menu/MainMenuPanelBase.h"
 
 namespace Configs {
@@ -54,6 +55,8 @@ private:
     Engine::Ref<Engine::RectTransform> _firstLevelTutorialPoint;
     Engine::Ref<Engine::RectTransform> _originalTutorialPoint;
     Engine::Ref<Engine::RectTransform> _tutorialAnchor;
+    /// The invitation back to the arena, while it waits for its delay. A menu shown again waits anew.
+    Engine::Tween _regeneratedPopupCall;
     /// Which row offers a video while neither can be afforded: 0 for length, 1 for income.
     int _turn = 0;
 };
