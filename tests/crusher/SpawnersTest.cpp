@@ -113,6 +113,17 @@ TEST_F(SpawnersTest, ASpentBuildingCollapsesIntoCoinsAndAChestThatPaysInFull) {
     }
 }
 
+TEST_F(SpawnersTest, ACollapseIsPaidAlsoWhenTheArenaIsLeftAtOnce) {
+    UseArena(HouseAndYard);
+    LaunchRun();
+    EatEverything();
+    ASSERT_EQ(Status().BuildingStates, std::vector{BuildingState::Destroyed});
+    Quit();
+    Launch("Malvero");
+    StepSeconds(3);
+    EXPECT_EQ(TinyPlayerData::Coins(), 50);
+}
+
 TEST_F(SpawnersTest, AnArenaWithoutBuildingsCanBeCleared) {
     UseArena(R"({"position": [0, 0, 20], "BoxCollider": {"isTrigger": true},
                  "CrusherEnemySpawnZoneBox": {"rowCount": 1, "lineCount": 1, "startCount": 1}})");

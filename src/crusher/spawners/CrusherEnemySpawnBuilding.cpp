@@ -138,6 +138,8 @@ void CrusherEnemySpawnBuilding::OnEnemyEaten_Handler() {
     const bool isEmpty = Enemies().empty() && (!MovingZone || MovingZone->Enemies().empty());
     if (BuildingState == BuildingState::Default && SpawnedCount() == MaxSpawnCount && isEmpty) {
         CrusherLevelStatus::DestroyBuilding(ContainerIndex);
+        // Paid with the saved ruin, so that leaving during the collapse loses nothing; only the counter waits for it.
+        TinyPlayerData::AddCoins(RewardMoneyCount);
         SetState(BuildingState::Destroyed, false);
         StartCoroutine(Coroutine_Destroy());
     }
@@ -160,7 +162,6 @@ Routine CrusherEnemySpawnBuilding::Coroutine_Destroy() {
         .Initialize(RewardMoneyCount);
     co_await WaitSeconds(_destroyDelays.DelayBeforeAddMoney);
 
-    TinyPlayerData::AddCoins(RewardMoneyCount);
     UI::UICoinDataView::Instance->OnCurrencyChanged_Handler(TinyPlayerData::Coins());
 }
 
