@@ -7,6 +7,8 @@
 #include "snake/movement/DistanceResolvers.h"
 #include "snake/movement/MovementAppliers.h"
 
+#include <algorithm>
+
 namespace Snake {
 
 using namespace Engine;
@@ -172,6 +174,10 @@ void SnakeModel::SetActivePositionEffects(bool isActive) {
     for (const auto& effect : _nodePositionEffects) {
         effect->SetActive(isActive);
     }
+}
+
+bool SnakeModel::ArePositionEffectsActive() const {
+    return std::ranges::any_of(_nodePositionEffects, &INodePositionEffect::IsActive);
 }
 
 void SnakeModel::SetMovement(SnakeMovementType movementType) {

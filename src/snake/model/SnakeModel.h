@@ -77,6 +77,7 @@ public:
     void RemoveNodeScaleEffects() { _bulges.clear(); }
     void SetEffectsActive(bool isActive);
     void SetActivePositionEffects(bool isActive);
+    bool ArePositionEffectsActive() const;
 
     /// Chooses which end leads and how the rest follows.
     void SetMovement(SnakeMovementType movementType);

@@ -46,9 +46,10 @@ void ReversedMovementApplier::ApplyMovement(Vector3 position) {
 }
 
 void AdaptToMovement(const ISnakeMovement* movement, GameObject& snake, SnakeModel& model,
-                     std::unique_ptr<IMovementApplier>& applier) {
+                     std::unique_ptr<IMovementApplier>& applier, PushedBody pushed) {
     const bool isOnRoad = dynamic_cast<const BaseSnakeMovement*>(movement) != nullptr;
-    model.SetActivePositionEffects(isOnRoad);
+    const bool keepsStill = pushed == PushedBody::KeepsStill && dynamic_cast<const TimedPushMovement*>(movement);
+    model.SetActivePositionEffects(isOnRoad && !keepsStill);
     if (dynamic_cast<const SuctionSnakeMovement*>(movement)) {
         applier = std::make_unique<BackwardMovementApplier>(snake, model);
         model.SetEffectsActive(false);
@@ -58,7 +59,9 @@ void AdaptToMovement(const ISnakeMovement* movement, GameObject& snake, SnakeMod
         model.SetMovement(SnakeMovementType::BackwardPushSnakeMovement);
     } else if (isOnRoad) {
         applier = std::make_unique<ForwardMovementApplier>(snake, model);
-        model.SetEffectsActive(true);
+        if (!keepsStill) {
+            model.SetEffectsActive(true);
+        }
         model.SetMovement(SnakeMovementType::BaseSnakeMovement);
     }
 }

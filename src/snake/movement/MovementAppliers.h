@@ -72,9 +72,12 @@ private:
     ISnakeModel& _model;
 };
 
+/// Whether a shoved body sways, and has its bulges switched on, as a running one does.
+enum class PushedBody { Wiggles, KeepsStill };
+
 /// Sets a body up for the movement that has just become active: its wiggle, its bulges, its leading end, and the
 /// controller's `applier`. Pipes and paths only stop the wiggle.
 void AdaptToMovement(const ISnakeMovement* movement, Engine::GameObject& snake, SnakeModel& model,
-                     std::unique_ptr<IMovementApplier>& applier);
+                     std::unique_ptr<IMovementApplier>& applier, PushedBody pushed = PushedBody::Wiggles);
 
 } // namespace Snake

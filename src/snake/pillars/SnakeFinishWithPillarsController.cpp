@@ -118,7 +118,9 @@ void SnakeFinishWithPillarsController::SnakeTriggers_OnSnakeMovementChanged(
 }
 
 void SnakeFinishWithPillarsController::OnSnakeMovementChanged_Handler(ISnakeMovement* movement) {
-    AdaptToMovement(movement, _arguments.Snake, Model(), _movementApplier);
+    // Among the pillars a shove leaves the body straight. It still gets the applier that the road would give it: a
+    // side push that follows a backward one must lead with the head again.
+    AdaptToMovement(movement, _arguments.Snake, Model(), _movementApplier, PushedBody::KeepsStill);
 }
 
 void SnakeFinishWithPillarsController::OnDetectObstacle_Handler(Vector3 direction, Vector3 closestPoint) {

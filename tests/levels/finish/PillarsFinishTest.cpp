@@ -11,6 +11,7 @@
 #include "snake/model/SnakeModel.h"
 #include "snake/player/SnakePlayer.h"
 #include "snake/projectiles/Bullet.h"
+#include "snake/projectiles/Thrower.h"
 #include "snake/triggers/SnakeTriggers.h"
 #include "support/GameTest.h"
 #include "ui/minigame/UIFinishMiniGame.h"
@@ -151,6 +152,45 @@ TEST_F(PillarsFinishTest, ABackwardPushThatOutlastsTheFinishLineDoesNotThrowTheS
     ASSERT_EQ(Player().SnakeController(), nullptr);
     EXPECT_LT(nodes.front().Position.z, headZ);
     EXPECT_LT(nodes.back().Position.z, headZ - 3.0f);
+}
+
+TEST_F(PillarsFinishTest, AShoveSwaysTheBodyOnTheRoadButNotAmongThePillars) {
+    RunAtFinish(20, 1);
+    const Snake::SnakeModel& model = Player().Level().Model();
+    const auto shove = [] {
+        Player().Host().RequireComponent<Snake::SnakeTriggers>().OnDetectObstacle.Raise(Vector3::Right, {});
+    };
+    shove();
+    EXPECT_TRUE(model.ArePositionEffectsActive());
+    ASSERT_TRUE(StepUntil([] { return Player().SnakeController() == nullptr; }, 600));
+    ASSERT_TRUE(model.ArePositionEffectsActive());
+    shove();
+
+    EXPECT_FALSE(model.ArePositionEffectsActive());
+    EXPECT_TRUE(StepUntil([&] { return model.ArePositionEffectsActive(); }, 120));
+}
+
+TEST_F(PillarsFinishTest, OnlyTheFirstBrokenPillarOfTheLastSegmentStopsTheShooting) {
+    RunAtFinish(40, 1);
+    ASSERT_TRUE(StepUntil([] { return TinyPlayerData::LastFinishPillarIndex() != 0; }, 1200));
+    // Stopped by a pillar, the snake shoots only when the thrower is started again.
+    auto& thrower = Player().Host().RequireComponent<Snake::Thrower>();
+    int volleys = 0;
+    thrower.OnBulletThrowed.Add(&owner, [&] { ++volleys; });
+    const auto isShooting = [&] {
+        volleys = 0;
+        StepSeconds(4.0f);
+        return volleys > 0;
+    };
+    const std::vector<Ref<PillarController>>& last = Scenes::FindAll<SegmentController>().back()->Pillars();
+    thrower.StartThrow();
+    last.at(0)->OnPillarDestroyed.Raise();
+    EXPECT_FALSE(isShooting());
+
+    thrower.StartThrow();
+    ASSERT_TRUE(isShooting());
+    last.at(1)->OnPillarDestroyed.Raise();
+    EXPECT_TRUE(isShooting());
 }
 
 TEST_F(PillarsFinishTest, ASnakeOfTheHighestLevelFitsThroughTheLaneThatItOpens) {

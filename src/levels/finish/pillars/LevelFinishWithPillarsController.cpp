@@ -79,14 +79,20 @@ void LevelFinishWithPillarsController::OnEnable() {
             pillar->OnPillarDestroyed.Add(_subscriptions.get(), [this] { OnPillarDestroyed_Handler(); });
         }
     }
-    for (const Ref<PillarController>& pillar : _generator->SegmentControllers().back()->Pillars()) {
-        pillar->OnPillarDestroyed.Add(_subscriptions.get(), [this] { OnLastPillarDestroyed_Handler(); });
+    _lastSegmentSubscriptions = std::make_unique<Object>();
+    for (const Ref<PillarController>& pillar : LastSegmentPillars()) {
+        pillar->OnPillarDestroyed.Add(_lastSegmentSubscriptions.get(), [this] { OnLastPillarDestroyed_Handler(); });
     }
 }
 
 void LevelFinishWithPillarsController::OnDisable() {
     LevelFinishControllerBase::OnDisable();
     _subscriptions.reset();
+    _lastSegmentSubscriptions.reset();
+}
+
+const std::vector<Ref<PillarController>>& LevelFinishWithPillarsController::LastSegmentPillars() const {
+    return _generator->SegmentControllers().back()->Pillars();
 }
 
 void LevelFinishWithPillarsController::ListenOnce(CollisionHandler& trigger,
@@ -146,6 +152,10 @@ void LevelFinishWithPillarsController::OnPillarDestroyed_Handler() {
 }
 
 void LevelFinishWithPillarsController::OnLastPillarDestroyed_Handler() {
+    // The first of them is enough: the rest of the segment has nothing more to stop.
+    for (const Ref<PillarController>& pillar : LastSegmentPillars()) {
+        pillar->OnPillarDestroyed.Remove(_lastSegmentSubscriptions.get());
+    }
     if (auto* controller = PillarsController()) {
         controller->BlockSpeedIncreasing();
         controller->StopThrowMechanic();

@@ -4,6 +4,8 @@
 #include "framework/configs/SecondFinishConfig.h"
 #include "levels/finish/LevelFinishControllerBase.h"
 
+#include <vector>
+
 namespace Snake {
 class SnakeFinishWithPillarsController;
 }
@@ -13,6 +15,7 @@ namespace LevelElements {
 class FinishCamerasController;
 class FinishWithPillarsGenerator;
 class HighScoreMarkController;
+class PillarController;
 
 /// The finish in which the snake shoots its way through rows of pillars. A pillar that stops it ends the level with an
 /// offer of upgrades; past them all come the mini-game and the boss. Either way the level is won.
@@ -45,6 +48,7 @@ private:
     void OnMiniGameCompleted_Handler();
     void OnFinishMechanicCompleted_Handler(bool isFullyCompleted);
 
+    const std::vector<Engine::Ref<PillarController>>& LastSegmentPillars() const;
     /// Null unless the snake is among the pillars.
     Snake::SnakeFinishWithPillarsController* PillarsController() const;
     /// The first segment that is not broken; but at least the second, and at most the last.
@@ -65,6 +69,8 @@ private:
     Engine::Ref<HighScoreMarkController> _highScoreMarkController;
     /// Owns the subscriptions to the triggers and the pillars while the finish is enabled.
     std::unique_ptr<Engine::Object> _subscriptions;
+    /// Owns the second ones to the last segment's pillars, which its first destroyed pillar ends.
+    std::unique_ptr<Engine::Object> _lastSegmentSubscriptions;
 };
 
 } // namespace LevelElements
