@@ -53,7 +53,7 @@ void SnakeLevel::RefreshHeadScale(float newScale, bool force) {
 }
 
 void SnakeLevel::RefreshSnakeLevelPanel() {
-    _levelPlaneController->RefreshSnakeLevel(false, _currentSnakeLevel);
+    _levelPlaneController->RefreshSnakeLevel(_currentSnakeLevel);
     // The plate of a dead snake is shrinking away, which a new size would undo.
     if (_currentSnakeLevel > 0) {
         _levelPlaneController->RefreshSnakePlaneOffset(_model.NodeScaleMultiplier());

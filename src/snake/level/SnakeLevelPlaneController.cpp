@@ -1,11 +1,8 @@
 #include "snake/level/SnakeLevelPlaneController.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/hub/ServicesHubBase.h"
-#include "framework/routines/ICoroutineRunnerService.h"
 
 namespace UI {
 
@@ -39,17 +36,13 @@ void SnakeLabel::ScaleTo(Vector3 scale, float seconds) {
 
 void SnakeLevelPlaneController::Describe(Fields& fields) {
     SnakeLabel::Describe(fields);
-    fields("levelText", _levelText)("background", _background)("animationSpeed", _animationSpeed);
+    fields("levelText", _levelText)("background", _background);
     fields("minY", _minY)("maxY", _maxY);
 }
 
-void SnakeLevelPlaneController::RefreshSnakeLevel(bool shouldAnimate, int snakeLevel) {
-    _levelCoroutine.Stop();
+void SnakeLevelPlaneController::RefreshSnakeLevel(int snakeLevel) {
     if (snakeLevel <= 0) {
         ScaleTo(Vector3::Zero, VanishSeconds);
-    } else if (shouldAnimate) {
-        auto& runner = Infrastructure::Resolve<Infrastructure::ICoroutineRunnerService>();
-        _levelCoroutine = runner.StartCoroutine(Coroutine_CountTo(snakeLevel));
     } else {
         RefreshText(snakeLevel);
     }
@@ -65,17 +58,7 @@ void SnakeLevelPlaneController::RefreshColor(Color color) {
 }
 
 void SnakeLevelPlaneController::RefreshText(int level) {
-    _currentLevel = level;
     _levelText->SetText(std::to_string(level));
-}
-
-Routine SnakeLevelPlaneController::Coroutine_CountTo(int snakeLevel) {
-    const double from = _currentLevel;
-    for (float progress = 0.0f; _currentLevel != snakeLevel;) {
-        progress += _animationSpeed * Time::DeltaTime();
-        RefreshText(Math::ToInt(from + (snakeLevel - from) * Math::Clamp01(progress)));
-        co_await NextFrame();
-    }
 }
 
 } // namespace UI

@@ -36,22 +36,17 @@ class SnakeLevelPlaneController : public SnakeLabel {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    /// Level 0 shrinks the plate away for good. `shouldAnimate` counts toward the level.
-    void RefreshSnakeLevel(bool shouldAnimate, int snakeLevel);
+    /// Level 0 shrinks the plate away for good.
+    void RefreshSnakeLevel(int snakeLevel);
     void RefreshSnakePlaneOffset(float multiplier);
     void RefreshColor(Engine::Color color);
     void RefreshText(int level);
 
 private:
-    Engine::Routine Coroutine_CountTo(int snakeLevel);
-
     Engine::Ref<Engine::Text> _levelText;
     Engine::Ref<Engine::Image> _background;
-    float _animationSpeed = 0.0f;
     float _minY = 0.65f;
     float _maxY = 1.8f;
-    int _currentLevel = 0;
-    Engine::RoutineHandle _levelCoroutine;
     Engine::Tween _offsetTween;
 };
 
