@@ -36,5 +36,18 @@ TEST_F(LocalPhoneTest, KeepsOnlyTheLatestCallsAndByDefaultNone) {
     EXPECT_TRUE(silent.Calls().Take().empty());
 }
 
+TEST_F(LocalPhoneTest, ReadsTheFailuresByNameAndRefusesOthersNamingThemAll) {
+    const PhoneFails fails = ParsePhoneFails("review-launch,none,social");
+    EXPECT_TRUE(fails.reviewLaunch && fails.social);
+    EXPECT_FALSE(fails.store || fails.reviewRequest || fails.permission || fails.remote);
+    EXPECT_FALSE(ParsePhoneFails("none").social);
+    for (const char* names : {"store,", "Store", "store permission"}) {
+        EXPECT_THAT([&] { ParsePhoneFails(names); },
+                    ::testing::ThrowsMessage<std::invalid_argument>(::testing::HasSubstr(
+                        "none, store, review-request, review-launch, permission, remote and social")))
+            << names;
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -83,7 +83,7 @@ void GameTest::Start(const std::string& scene) {
                                  .seed = 1,
                                  .simulatedClock = DateTime{2026, 1, 31, 12}};
     _session = std::make_unique<Playtest::Session>(
-        Playtest::SessionOptions{.runtime = runtime, .scene = scene, .prepare = prepare});
+        Playtest::SessionOptions{.runtime = runtime, .scene = scene, .phoneFails = _phoneFails, .prepare = prepare});
 }
 
 void GameTest::Launch(const std::string& scene) {

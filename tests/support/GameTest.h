@@ -30,6 +30,8 @@ protected:
     /// Changes an asset in every later launch: objects are merged key by key, anything else is replaced.
     void Patch(const std::string& path, const std::string& json);
     void PatchConfig(const std::string& json) { Patch("Configs/GameConfig", json); }
+    /// Has the phone fail these answers in every later start, as `--phone-fails` does: "store,permission".
+    void FailPhone(const std::string& names) { _phoneFails = Device::ParsePhoneFails(names); }
     /// Plays this level at every index: `length` of straight road (in tens) with `elements` (a list of children,
     /// without its brackets) on it, then the finish.
     void UseLevel(const std::string& elements = "", int length = 30,
@@ -79,6 +81,7 @@ private:
 
     std::vector<Engine::Action> _presets;
     std::vector<Engine::Action> _contentChanges;
+    Device::PhoneFails _phoneFails;
     std::unique_ptr<Playtest::Session> _session;
 };
 

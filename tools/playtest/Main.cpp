@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     Playtest::SessionOptions options;
     std::string now = "2026-01-31T12:00:00";
     std::string ads = "fill";
+    std::string phoneFails = "none";
     CLI::App command("Runs Quorrin without a window, by commands on standard input. See docs/playtest.md.", "playtest");
     command.add_option("--save-dir", options.runtime.saveDirectory, "Where progress is kept; by default nowhere");
     command.add_option("--content", options.runtime.contentDirectory, "The content; by default beside the program");
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     command.add_option("--now", now, "Where the clock starts")->capture_default_str();
     command.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
     command.add_option("--ads", ads, "How the ad network behaves")->capture_default_str();
+    command.add_option("--phone-fails", phoneFails, "Which of the phone's answers fail, separated by commas")
+        ->capture_default_str();
     command.add_flag("--render", options.render, "Draw every frame off screen");
     CLI11_PARSE(command, argc, argv);
 
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
             throw std::runtime_error("--now takes a time such as 2026-01-31T12:00:00");
         }
         options.adMode = Device::ParseAdMode(ads);
+        options.phoneFails = Device::ParsePhoneFails(phoneFails);
         if (options.runtime.contentDirectory.empty()) {
             options.runtime.contentDirectory = App::ContentFolder();
         }

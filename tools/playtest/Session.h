@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/local/AdMode.h"
+#include "device/local/PhoneFails.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/math/Vector.h"
@@ -26,6 +27,7 @@ struct SessionOptions {
     /// Draws every frame off screen, and waits for the picture.
     bool render = false;
     Device::AdMode adMode = Device::AdMode::Fill;
+    Device::PhoneFails phoneFails;
     /// Called once the runtime exists and the game's types are known, before the scene starts.
     Engine::Action prepare;
 };

@@ -7,8 +7,8 @@ namespace Playtest {
 using namespace Engine;
 
 void Session::InstallPhone(const SessionOptions& options) {
-    _phone =
-        &Device::LocalPhone::Install({.adMode = options.adMode, .seed = options.runtime.seed, .recordsCalls = true});
+    _phone = &Device::LocalPhone::Install(
+        {.adMode = options.adMode, .fails = options.phoneFails, .seed = options.runtime.seed, .recordsCalls = true});
 
     AddCommand("ads", [this](const Arguments& arguments, Json&) {
         _phone->Mediation().SetMode(Device::ParseAdMode(arguments.Word(0)));

@@ -41,7 +41,7 @@ void LocalGameAnalytics::SubscribeToImpressions(ImpressionFeed feed) {
 void LocalSocial::Init(Action onDone) {
     Record("Init");
     After(Latency, [this, onDone = std::move(onDone)] {
-        _isInitialized = true;
+        _isInitialized = !_failsToStart;
         onDone();
     });
 }
@@ -56,7 +56,8 @@ void LocalSocial::SetAdvertiserIdCollection(bool isEnabled) {
 
 void LocalRemoteServices::CheckDependencies(std::function<void(DependencyStatus)> onDone) {
     Record("CheckDependencies");
-    After(Latency, [onDone = std::move(onDone)] { onDone(DependencyStatus::Available); });
+    const DependencyStatus status = _areMissing ? DependencyStatus::Missing : DependencyStatus::Available;
+    After(Latency, [onDone = std::move(onDone), status] { onDone(status); });
 }
 
 void LocalRemoteServices::LogEvent(const std::string& name, const Json& parameters) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/local/LocalService.h"
+#include "device/local/PhoneFails.h"
 #include "device/services/Analytics.h"
 
 /// The analytics SDKs of the local phone. They take everything and send nothing anywhere.
@@ -41,6 +42,9 @@ class LocalSocial final : public ISocial, LocalService {
 public:
     explicit LocalSocial(CallLog& calls) : LocalService("Social", calls) {}
 
+    /// Its start then ends uninitialised.
+    void SetFails(const PhoneFails& fails) { _failsToStart = fails.social; }
+
     void InitializeAdNetwork() override { Record("InitializeAdNetwork"); }
     void Init(Engine::Action onDone) override;
     bool IsInitialized() const override { return _isInitialized; }
@@ -50,15 +54,22 @@ public:
 
 private:
     bool _isInitialized = false;
+    bool _failsToStart = false;
 };
 
 class LocalRemoteServices final : public IRemoteServices, LocalService {
 public:
     explicit LocalRemoteServices(CallLog& calls) : LocalService("RemoteServices", calls) {}
 
+    /// Its dependency check then reports them missing.
+    void SetFails(const PhoneFails& fails) { _areMissing = fails.remote; }
+
     void CheckDependencies(std::function<void(DependencyStatus)> onDone) override;
     void SetLogLevel(int level) override { Record("SetLogLevel", {{"level", level}}); }
     void LogEvent(const std::string& name, const Engine::Json& parameters) override;
+
+private:
+    bool _areMissing = false;
 };
 
 class LocalKestrametrixPlugin final : public IKestrametrixPlugin, LocalService {

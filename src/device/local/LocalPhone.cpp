@@ -11,6 +11,11 @@ LocalPhone& LocalPhone::Install(const LocalPhoneOptions& options) {
 
 LocalPhone::LocalPhone(const LocalPhoneOptions& options)
     : _calls(options.recordsCalls), _adNetwork(_calls, options.adMode, options.seed),
-      _system(_calls, _adNetwork, options.opensUrls) {}
+      _system(_calls, _adNetwork, options.opensUrls) {
+    _notifications.SetFails(options.fails);
+    _storeReview.SetFails(options.fails);
+    _social.SetFails(options.fails);
+    _remoteServices.SetFails(options.fails);
+}
 
 } // namespace Device

@@ -4,12 +4,14 @@
 #include "device/local/LocalAdNetwork.h"
 #include "device/local/LocalAnalytics.h"
 #include "device/local/LocalPhoneServices.h"
+#include "device/local/PhoneFails.h"
 #include "device/services/InGameAds.h"
 
 namespace Device {
 
 struct LocalPhoneOptions {
     AdMode adMode = AdMode::Fill;
+    PhoneFails fails;
     std::uint64_t seed = 0;
     bool recordsCalls = false;
     /// Whether links really open in the desktop's browser.

@@ -48,7 +48,8 @@ void LocalHaptics::Play(HapticTypes preset) {
 std::shared_ptr<const PermissionRequest> LocalNotifications::RequestPermission() {
     Record("RequestPermission");
     const auto request = std::make_shared<PermissionRequest>();
-    After(Latency, [request] { request->status = PermissionStatus::Allowed; });
+    const PermissionStatus answer = _isDenied ? PermissionStatus::Denied : PermissionStatus::Allowed;
+    After(Latency, [request, answer] { request->status = answer; });
     return request;
 }
 
@@ -90,23 +91,27 @@ bool LocalNotifications::WasOpenedFromNotification() {
 
 int LocalStoreReview::QueryStoreServices() {
     Record("QueryStoreServices");
-    return ServicesAvailable;
+    return _fails.store ? ServicesMissing : ServicesAvailable;
 }
 
 std::shared_ptr<const ReviewOperation> LocalStoreReview::RequestReviewFlow() {
     Record("RequestReviewFlow");
-    return StartOperation("local-review");
+    return StartOperation("local-review", _fails.reviewRequest);
 }
 
 std::shared_ptr<const ReviewOperation> LocalStoreReview::LaunchReviewFlow(const std::string& reviewInfo) {
     Record("LaunchReviewFlow", {{"reviewInfo", reviewInfo}});
-    return StartOperation({});
+    return StartOperation({}, _fails.reviewLaunch);
 }
 
-std::shared_ptr<const ReviewOperation> LocalStoreReview::StartOperation(std::string reviewInfo) {
+std::shared_ptr<const ReviewOperation> LocalStoreReview::StartOperation(std::string reviewInfo, bool fails) {
     const auto operation = std::make_shared<ReviewOperation>();
-    After(Latency, [operation, reviewInfo = std::move(reviewInfo)] {
-        operation->reviewInfo = reviewInfo;
+    After(Latency, [operation, reviewInfo = std::move(reviewInfo), fails] {
+        if (fails) {
+            operation->error = OperationFailed;
+        } else {
+            operation->reviewInfo = reviewInfo;
+        }
         operation->isDone = true;
     });
     return operation;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/local/LocalService.h"
+#include "device/local/PhoneFails.h"
 #include "device/services/Haptics.h"
 #include "device/services/Notifications.h"
 #include "device/services/StoreReview.h"
@@ -36,10 +37,13 @@ public:
     void Play(HapticTypes preset) override;
 };
 
-/// Grants the permission without asking, and delivers nothing.
+/// Answers the permission without asking, and delivers nothing.
 class LocalNotifications final : public INotifications, LocalService {
 public:
     explicit LocalNotifications(CallLog& calls) : LocalService("Notifications", calls) {}
+
+    /// The permission is granted unless it fails.
+    void SetFails(const PhoneFails& fails) { _isDenied = fails.permission; }
 
     std::shared_ptr<const PermissionRequest> RequestPermission() override;
     void RegisterChannel(const NotificationChannel& channel) override;
@@ -50,19 +54,28 @@ public:
 
 private:
     int _lastId = 0;
+    bool _isDenied = false;
 };
 
-/// Succeeds without showing anything, as a store does when it has asked the player enough.
+/// Succeeds without showing anything, as a store does when it has asked the player enough, unless it is to fail.
 class LocalStoreReview final : public IStoreReview, LocalService {
 public:
+    /// The platform's code for missing store services.
+    static constexpr int ServicesMissing = 1;
+    static constexpr int OperationFailed = -1;
+
     explicit LocalStoreReview(CallLog& calls) : LocalService("StoreReview", calls) {}
+
+    void SetFails(const PhoneFails& fails) { _fails = fails; }
 
     int QueryStoreServices() override;
     std::shared_ptr<const ReviewOperation> RequestReviewFlow() override;
     std::shared_ptr<const ReviewOperation> LaunchReviewFlow(const std::string& reviewInfo) override;
 
 private:
-    std::shared_ptr<const ReviewOperation> StartOperation(std::string reviewInfo);
+    std::shared_ptr<const ReviewOperation> StartOperation(std::string reviewInfo, bool fails);
+
+    PhoneFails _fails;
 };
 
 } // namespace Device
