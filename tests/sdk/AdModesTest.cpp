@@ -36,7 +36,7 @@ TEST_P(UnpaidVideoTest, LeavesBothButtonsOfTheCompletePanelWorking) {
 
 const auto NameOfMode = [](const auto& mode) { return mode.param; };
 
-INSTANTIATE_TEST_SUITE_P(, AdModesTest, ::testing::Values("fill", "none", "fail", "skip", "offline", "random"),
+INSTANTIATE_TEST_SUITE_P(, AdModesTest, ::testing::Values("fill", "none", "fail", "skip", "offline", "late", "random"),
                          NameOfMode);
 INSTANTIATE_TEST_SUITE_P(, UnpaidVideoTest, ::testing::Values("fail", "skip", "offline"), NameOfMode);
 
