@@ -8,7 +8,7 @@
 namespace Device {
 
 class IAttribution;
-class IGameAnalytics;
+class IPlayAnalytics;
 class IInGameAds;
 class IKestrametrixPlugin;
 class IMediation;
@@ -34,7 +34,7 @@ public:
 
     virtual IMetrics& Metrics() = 0;
     virtual IAttribution& Attribution() = 0;
-    virtual IGameAnalytics& GameAnalytics() = 0;
+    virtual IPlayAnalytics& PlayAnalytics() = 0;
     virtual ISocial& Social() = 0;
     virtual IRemoteServices& RemoteServices() = 0;
     virtual IKestrametrixPlugin& KestrametrixPlugin() = 0;

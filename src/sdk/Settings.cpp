@@ -13,7 +13,7 @@ void PrivacyPolicySettings::Describe(Fields& fields) {
 
 void AnalyticsSettings::Describe(Fields& fields) {
     fields("useLegacyEventSystem", UseLegacyEventSystem)("isSocialEnabled", IsSocialEnabled);
-    fields("isGameAnalyticsEnabled", IsGameAnalyticsEnabled)("isMetricsEnabled", IsMetricsEnabled);
+    fields("isPlayAnalyticsEnabled", IsPlayAnalyticsEnabled)("isMetricsEnabled", IsMetricsEnabled);
     fields("isAttributionEnabled", IsAttributionEnabled)("isRemoteEnabled", IsRemoteEnabled);
 }
 

@@ -19,7 +19,7 @@ struct AnalyticsSettings {
     /// Sends a level's milestone on every win of it, not only the first.
     bool UseLegacyEventSystem = false;
     bool IsSocialEnabled = false;
-    bool IsGameAnalyticsEnabled = false;
+    bool IsPlayAnalyticsEnabled = false;
     bool IsMetricsEnabled = false;
     /// The only one of the switches that is obeyed; the others are for the debug overlay.
     bool IsAttributionEnabled = false;

@@ -103,15 +103,15 @@ void InitializeSocial() {
     });
 }
 
-void InitializeGameAnalytics() {
-    Tessivar::LogInfo("Game Analytics Initialization");
+void InitializePlayAnalytics() {
+    Tessivar::LogInfo("Play Analytics Initialization");
     const AdvertisingSettings& advertising = Tessivar::GetSettings().Advertising;
-    Phone().GameAnalytics().Initialize();
+    Phone().PlayAnalytics().Initialize();
     if (advertising.IsMediationEnabled) {
-        Phone().GameAnalytics().SubscribeToImpressions(Device::ImpressionFeed::Mediation);
+        Phone().PlayAnalytics().SubscribeToImpressions(Device::ImpressionFeed::Mediation);
     }
     if (advertising.IsAltMediationEnabled) {
-        Phone().GameAnalytics().SubscribeToImpressions(Device::ImpressionFeed::AltMediation);
+        Phone().PlayAnalytics().SubscribeToImpressions(Device::ImpressionFeed::AltMediation);
     }
 }
 
@@ -197,7 +197,7 @@ Routine Tessivar::Coroutine_Initialize() {
 
     Log::Shielded([this] { InitializeAdvertising(); });
     Log::Shielded(InitializeSocial);
-    Log::Shielded(InitializeGameAnalytics);
+    Log::Shielded(InitializePlayAnalytics);
     Log::Shielded(InitializeAttribution);
     Log::Shielded(InitializeRemoteServices);
     Log::Shielded(KestrametrixEvents::Initialize);

@@ -24,7 +24,8 @@ TEST_P(UnpaidVideoTest, LeavesBothButtonsOfTheCompletePanelWorking) {
     Run("ads " + GetParam());
     WinRun();
     Tap("Multiply");
-    StepSeconds(4.0f);
+    // A skipped video closes half way through, and is given up once its reward is too late.
+    StepSeconds(5.0f);
     EXPECT_EQ(State()["coins"].AsNumber(), 0);
     EXPECT_TRUE(Game().CanPress("NoThanks"));
 
@@ -34,9 +35,30 @@ TEST_P(UnpaidVideoTest, LeavesBothButtonsOfTheCompletePanelWorking) {
     EXPECT_TRUE(StepUntil([&] { return State()["coins"].AsNumber() > 0; }));
 }
 
+class LateRewardTest : public GameTest {
+protected:
+    void SetUp() override { UseLevel("", 10); }
+};
+
+TEST_F(LateRewardTest, AVideoRewardedAfterItsClosePaysAndOneNeverRewardedStillDoesNot) {
+    Launch();
+    Run("ads late");
+    WinRun();
+    Tap("Multiply");
+    // Left early, so its reward never comes.
+    Tap("CloseAd");
+    StepSeconds(3.0f);
+    EXPECT_EQ(State()["coins"].AsNumber(), 0);
+    EXPECT_TRUE(Game().CanPress("NoThanks"));
+
+    Tap("Multiply");
+    WatchAd();
+    EXPECT_TRUE(StepUntil([&] { return State()["coins"].AsNumber() > 0; }));
+}
+
 const auto NameOfMode = [](const auto& mode) { return mode.param; };
 
-INSTANTIATE_TEST_SUITE_P(, AdModesTest, ::testing::Values("fill", "none", "fail", "skip", "offline", "random"),
+INSTANTIATE_TEST_SUITE_P(, AdModesTest, ::testing::Values("fill", "none", "fail", "skip", "offline", "late", "random"),
                          NameOfMode);
 INSTANTIATE_TEST_SUITE_P(, UnpaidVideoTest, ::testing::Values("fail", "skip", "offline"), NameOfMode);
 

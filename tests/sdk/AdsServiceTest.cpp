@@ -182,7 +182,7 @@ TEST_F(AdsServiceTest, AVideoPaysOnceWhenWatchedOutEvenIfAskedForTwice) {
     EXPECT_EQ(unpaid, 1);
 }
 
-TEST_F(AdsServiceTest, AVideoLeftEarlyIsUnpaidUnlessItsRewardFollowsAtOnce) {
+TEST_F(AdsServiceTest, AVideoLeftEarlyIsUnpaidUnlessItsRewardFollows) {
     for (const bool isRewardLate : {false, true}) {
         ShowVideo();
         Tap("CloseAd");
@@ -190,7 +190,8 @@ TEST_F(AdsServiceTest, AVideoLeftEarlyIsUnpaidUnlessItsRewardFollowsAtOnce) {
         if (isRewardLate) {
             Network().RewardedVideo.OnRewarded.Raise({});
         }
-        StepSeconds(1.0f);
+        // Past the wait for a late reward.
+        StepSeconds(2.5f);
         EXPECT_EQ(paid, isRewardLate ? 1 : 0);
         EXPECT_EQ(unpaid, 1);
     }

@@ -46,8 +46,8 @@ TEST_F(LaunchCallsTest, EachServiceHearsOfAStartALossAWinAnInterstitialAndAVideo
     const PhoneCalls startUp(Game().Phone());
     EXPECT_THAT(startUp.Outline(),
                 ElementsAre("Mediation.SetConsent", "Mediation.SetMetaData", "Mediation.TrackNetworkState",
-                            "Mediation.Init", "Social.InitializeAdNetwork", "Social.Init", "GameAnalytics.Initialize",
-                            "GameAnalytics.SubscribeToImpressions", "Attribution.SetDebug", "Attribution.Init",
+                            "Mediation.Init", "Social.InitializeAdNetwork", "Social.Init", "PlayAnalytics.Initialize",
+                            "PlayAnalytics.SubscribeToImpressions", "Attribution.SetDebug", "Attribution.Init",
                             "Attribution.Start", "RemoteServices.CheckDependencies", "Kestrametrix.setLibraryName",
                             "Kestrametrix.setLibraryVersion", "Kestrametrix.disableCoppaControl", "Attribution.UserId",
                             "Kestrametrix.init", "Kestrametrix.enableForegroundTracking", "Attribution.StartAdRevenue",

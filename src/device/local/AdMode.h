@@ -16,7 +16,10 @@ enum class AdMode {
     Skip,
     /// Ads load, but the phone reports no internet.
     Offline,
-    /// Any of the above each time, with a video's reward and its close in either order.
+    /// As `Fill`, but a video's reward comes 1.5 seconds after its close, as some real networks send it.
+    Late,
+    /// Any of fill, none, fail, skip and offline each time, with a video's reward and its close in either order. It
+    /// never draws `Late`, so a seed replays the same game as it did before that mode existed.
     Random
 };
 

@@ -8,6 +8,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/RectTransform.h"
 
+#include <array>
+
 namespace Device {
 
 using namespace Engine;
@@ -18,6 +20,10 @@ constexpr char CardPath[] = "Prefabs/Device/HouseAdCard";
 constexpr char BannerPath[] = "Prefabs/Device/HouseBanner";
 
 constexpr float LoadSeconds = 0.25f;
+/// How long after its close a video of the `Late` mode is rewarded.
+constexpr float LateRewardSeconds = 1.5f;
+/// What `Random` draws from. Never `Late`, so that a seed replays the game it always has.
+constexpr std::array RandomModes = {AdMode::Fill, AdMode::None, AdMode::Fail, AdMode::Skip, AdMode::Offline};
 constexpr double BannerRevenue = 0.0005;
 constexpr double InterstitialRevenue = 0.01;
 constexpr double VideoRevenue = 0.02;
@@ -52,7 +58,10 @@ void LocalAdNetwork::SetMode(AdMode mode) {
 }
 
 AdMode LocalAdNetwork::Behaviour() {
-    return _mode == AdMode::Random ? static_cast<AdMode>(_random.Range(0, static_cast<int>(AdMode::Random))) : _mode;
+    if (_mode != AdMode::Random) {
+        return _mode;
+    }
+    return RandomModes[static_cast<std::size_t>(_random.Range(0, static_cast<int>(RandomModes.size())))];
 }
 
 void LocalAdNetwork::SetMetaData(const std::string& key, const std::string& value) {
@@ -143,8 +152,10 @@ void LocalAdNetwork::PlayVideo() {
 void LocalAdNetwork::EndVideo(bool isPaid) {
     LoadVideo();
     const auto pay = [this] { RewardedVideo.OnRewarded.Raise(HouseAd); };
-    const bool paysLate = _mode == AdMode::Random && _random.Range(0, 2) == 0;
-    if (isPaid && paysLate) {
+    const bool paysAfterClose = _mode == AdMode::Random && _random.Range(0, 2) == 0;
+    if (isPaid && _mode == AdMode::Late) {
+        After(LateRewardSeconds, pay);
+    } else if (isPaid && paysAfterClose) {
         After(Latency, pay);
     } else if (isPaid) {
         pay();

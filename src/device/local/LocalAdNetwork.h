@@ -43,7 +43,7 @@ public:
     void HideBanner() override;
 
 private:
-    /// The mode, or for `Random` a fresh draw of one of the others.
+    /// The mode, or for `Random` a fresh draw of fill, none, fail, skip or offline.
     AdMode Behaviour();
     void LoadVideo();
     void PlayInterstitial();

@@ -34,7 +34,7 @@ void LocalAttribution::LogAdRevenue(const std::string& network, const std::strin
            {{"network", network}, {"mediationType", mediationType}, {"revenue", revenue}, {"currency", currency}});
 }
 
-void LocalGameAnalytics::SubscribeToImpressions(ImpressionFeed feed) {
+void LocalPlayAnalytics::SubscribeToImpressions(ImpressionFeed feed) {
     Record("SubscribeToImpressions", {{"feed", EnumName(feed)}});
 }
 

@@ -30,9 +30,9 @@ public:
                       const std::string& currency) override;
 };
 
-class LocalGameAnalytics final : public IGameAnalytics, LocalService {
+class LocalPlayAnalytics final : public IPlayAnalytics, LocalService {
 public:
-    explicit LocalGameAnalytics(CallLog& calls) : LocalService("GameAnalytics", calls) {}
+    explicit LocalPlayAnalytics(CallLog& calls) : LocalService("PlayAnalytics", calls) {}
 
     void Initialize() override { Record("Initialize"); }
     void SubscribeToImpressions(ImpressionFeed feed) override;

@@ -36,7 +36,7 @@ public:
     IInGameAds& InGameAds() override { return _inGameAds; }
     IMetrics& Metrics() override { return _metrics; }
     IAttribution& Attribution() override { return _attribution; }
-    IGameAnalytics& GameAnalytics() override { return _gameAnalytics; }
+    IPlayAnalytics& PlayAnalytics() override { return _playAnalytics; }
     ISocial& Social() override { return _social; }
     IRemoteServices& RemoteServices() override { return _remoteServices; }
     IKestrametrixPlugin& KestrametrixPlugin() override { return _kestrametrixPlugin; }
@@ -51,7 +51,7 @@ private:
     IInGameAds _inGameAds;
     LocalMetrics _metrics{_calls};
     LocalAttribution _attribution{_calls};
-    LocalGameAnalytics _gameAnalytics{_calls};
+    LocalPlayAnalytics _playAnalytics{_calls};
     LocalSocial _social{_calls};
     LocalRemoteServices _remoteServices{_calls};
     LocalKestrametrixPlugin _kestrametrixPlugin{_calls};

@@ -34,9 +34,10 @@ public:
 
 enum class ImpressionFeed { Mediation, AltMediation };
 
-class IGameAnalytics {
+/// Analytics of play. Here it is only started, and told which ad networks' impressions to take in.
+class IPlayAnalytics {
 public:
-    virtual ~IGameAnalytics() = default;
+    virtual ~IPlayAnalytics() = default;
 
     virtual void Initialize() = 0;
     virtual void SubscribeToImpressions(ImpressionFeed feed) = 0;

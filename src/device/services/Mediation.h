@@ -51,7 +51,8 @@ struct InterstitialEvents : FullScreenAdEvents {
 
 struct RewardedVideoEvents : FullScreenAdEvents {
     Engine::Event<> OnUnavailable;
-    /// May come before or after OnClosed.
+    /// May come before or after OnClosed, but must come within `adsConfig.lateRewardWait` of Configs/GameConfig after
+    /// it (2 seconds as shipped). A reward that comes later is dropped, and the player who watched goes unpaid.
     Engine::Event<const AdInfo&> OnRewarded;
 };
 

@@ -9,7 +9,7 @@ void AdsConfig::Describe(Engine::Fields& fields) {
     fields("coreDelayBetweenInterstitials", CoreDelayBetweenInterstitials);
     fields("metaDelayBetweenInterstitials", MetaDelayBetweenInterstitials);
     fields("enableAfterLevel", EnableAfterLevel)("delayBeforeInterstitial", DelayBeforeInterstitial);
-    fields("enableAdsInCoreAfterLevelIndex", EnableAdsInCoreAfterLevelIndex);
+    fields("enableAdsInCoreAfterLevelIndex", EnableAdsInCoreAfterLevelIndex)("lateRewardWait", LateRewardWait);
 }
 
 } // namespace Configs

@@ -20,6 +20,8 @@ struct AdsConfig {
     float DelayBeforeInterstitial = 0.0f;
     /// The runner shows interstitials from this level index on.
     int EnableAdsInCoreAfterLevelIndex = 0;
+    /// How long after its close a video's reward may still arrive and pay. Networks can send it a second or two late.
+    float LateRewardWait = 2.0f;
 
     void Describe(Engine::Fields& fields);
 };

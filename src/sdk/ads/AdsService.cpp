@@ -25,8 +25,6 @@ using Device::AdInfo;
 namespace {
 
 constexpr float BannerDelay = 1.0f;
-/// How long after its close a video's reward may still arrive, in seconds.
-constexpr float LateRewardWait = 0.5f;
 
 void DisplayBanner() {
     Tessivar::DisplayBanner(Tessivar::UnknownPlacement);
@@ -46,18 +44,19 @@ void ReportShowFailure(const char* eventName, const AdError& error, const AdInfo
 
 } // namespace
 
-/// Settles one video, once: paid when it has been both closed and rewarded, in either order, and unpaid otherwise.
+/// Settles one video, once: paid when it has been both closed and rewarded, in either order, and unpaid otherwise. A
+/// reward that has not come within `lateRewardWait` seconds of the close never will.
 class AdsService::RewardedChecker final : public Object {
 public:
-    RewardedChecker(Action onSuccess, Action onUnpaid)
-        : _onRewardedSuccess(std::move(onSuccess)), _onUnpaid(std::move(onUnpaid)) {}
+    RewardedChecker(Action onSuccess, Action onUnpaid, float lateRewardWait)
+        : _onRewardedSuccess(std::move(onSuccess)), _onUnpaid(std::move(onUnpaid)), _lateRewardWait(lateRewardWait) {}
 
     void OnClosed() {
         _isClosed = true;
         if (_isRewarded) {
             Settle(_onRewardedSuccess);
         } else {
-            Tweens::DelayedCall(this, LateRewardWait, [this] { OnFailed(); }).SetUnscaled();
+            Tweens::DelayedCall(this, _lateRewardWait, [this] { OnFailed(); }).SetUnscaled();
         }
     }
 
@@ -79,6 +78,7 @@ private:
 
     Action _onRewardedSuccess;
     Action _onUnpaid;
+    float _lateRewardWait;
     bool _isClosed = false;
     bool _isRewarded = false;
     bool _isSettled = false;
@@ -231,7 +231,8 @@ void AdsService::RequestInterstitial(const std::string& placement, Action callba
 }
 
 void AdsService::ShowRewarded(const std::string& placement, Action callback, Action onUnpaid) {
-    auto checker = Make<RewardedChecker>(std::move(callback), std::move(onUnpaid));
+    const float lateRewardWait = _resourcesService.GameConfig().AdsConfig.LateRewardWait;
+    auto checker = Make<RewardedChecker>(std::move(callback), std::move(onUnpaid), lateRewardWait);
     // A second tap must not cost the player the reward of the video that is already starting.
     if (Tessivar::IsVideoAdsShowing()) {
         checker->OnFailed();

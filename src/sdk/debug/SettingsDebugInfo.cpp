@@ -12,6 +12,25 @@ namespace TessivarSDK {
 
 using namespace Engine;
 
+namespace {
+
+/// A page's heading, in words.
+std::string Title(DebugSettingsPanel::Page page) {
+    using enum DebugSettingsPanel::Page;
+    switch (page) {
+    case PrivacyPolicy:
+        return "Privacy policy";
+    case PlayAnalytics:
+        return "Play analytics";
+    case RemoteServices:
+        return "Remote services";
+    default:
+        return EnumName(page);
+    }
+}
+
+} // namespace
+
 void MediationInfo::Info::Describe(Fields& fields) {
     fields("name", Name)("value", Value);
 }
@@ -54,12 +73,12 @@ void DebugSettingsPanel::Describe(Fields& fields) {
 
 void DebugSettingsPanel::Initialize() {
     const Settings& settings = Tessivar::GetSettings();
-    AddRow(EnumName(_page));
+    AddRow(Title(_page));
     switch (_page) {
     case Page::Analytics:
         AddSwitch("Legacy events", settings.Analytics.UseLegacyEventSystem);
         AddSwitch("Social", true);
-        AddSwitch("Game analytics", true);
+        AddSwitch("Play analytics", true);
         AddSwitch("Metrics", settings.Analytics.IsMetricsEnabled);
         AddSwitch("Attribution", settings.Analytics.IsAttributionEnabled);
         AddSwitch("Remote services", settings.Analytics.IsRemoteEnabled);
@@ -94,7 +113,7 @@ void DebugSettingsPanel::Initialize() {
         AddSecret("App id", settings.Social.AppId);
         AddSecret("Client token", settings.Social.ClientToken);
         break;
-    case Page::GameAnalytics:
+    case Page::PlayAnalytics:
         AddSecret("Game key", settings.PlayAnalytics.AndroidGameKey);
         AddSecret("Secret key", settings.PlayAnalytics.AndroidSecretKey);
         break;

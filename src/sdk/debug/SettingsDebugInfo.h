@@ -62,7 +62,7 @@ public:
         Metrics,
         Attribution,
         Social,
-        GameAnalytics,
+        PlayAnalytics,
         RemoteServices
     };
 

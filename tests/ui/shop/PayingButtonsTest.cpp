@@ -31,7 +31,7 @@ protected:
         StepSeconds(0.5f);
     }
 
-    /// Twice within a frame, which no finger can beat. Then sits out whatever ad that brought up.
+    /// Twice within a frame, which no finger can beat. Then sits out whatever ad that brought up, and its reward.
     void DoubleTap(const std::string& name) {
         StepUntil([&] { return Game().CanPress(name); }, 300);
         for (Button* button : Scenes::FindAll<Button>()) {
@@ -44,7 +44,8 @@ protected:
         if (Game().CanPress("CloseAd")) {
             Tap("CloseAd");
         }
-        StepSeconds(3.0f);
+        // Room for a reward that comes late, and for its coins to fly in.
+        StepSeconds(4.5f);
     }
 };
 
@@ -95,7 +96,8 @@ protected:
         if (GetParam() == "random") {
             EXPECT_TRUE(paid == 0 || paid == reward) << button << " paid " << paid;
         } else {
-            EXPECT_EQ(paid, GetParam() == "fill" ? reward : 0) << button;
+            const bool pays = GetParam() == "fill" || GetParam() == "late";
+            EXPECT_EQ(paid, pays ? reward : 0) << button;
         }
     }
 };
@@ -145,7 +147,7 @@ TEST_P(VideoButtonsTest, AtTheArenasChest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AdModes, VideoButtonsTest,
-                         ::testing::Values("fill", "none", "fail", "skip", "offline", "random"),
+                         ::testing::Values("fill", "none", "fail", "skip", "offline", "late", "random"),
                          [](const auto& mode) { return mode.param; });
 
 } // namespace
