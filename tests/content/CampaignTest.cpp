@@ -1,5 +1,11 @@
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
 #include "framework/data/TinyPlayerData.h"
+#include "snake/enemy/SnakeEnemy.h"
+#include "snake/level/SnakeLevel.h"
 #include "support/GameTest.h"
+
+#include <fmt/ranges.h>
 
 #include <map>
 
@@ -61,6 +67,48 @@ TEST_F(Campaign, RewardsSteeringWithUpgradesAndEveryEndingWithoutAnyVideo) {
         }
     }
     EXPECT_GT(steeredTotal, 2.0 * straightTotal);
+}
+
+int LevelCount() {
+    const Json config = Engine::Assets::ReadJson("Configs/GameConfig");
+    int count = 0;
+    for (const char* key : {"baseLevels", "loopLevels"}) {
+        count += static_cast<int>(Engine::Assets::ReadJson(config[key].AsString())["levels"].Items().size());
+    }
+    return count;
+}
+
+// Without them every meal shrinks beside a player who buys length, until the loop levels hold no match for it.
+TEST_F(Campaign, SomeMealsKeepUpWithALengthBoughtInTheMenu) {
+    Launch();
+    const int levels = LevelCount();
+    std::vector<int> levelsInStep;
+    // The first level's menu offers no upgrades.
+    for (int index = 1; index < levels; ++index) {
+        SCOPED_TRACE(index);
+        Preset("CurrenLevelIndex", index);
+        Preset("LengthLevel", 4);
+        Preset("Coins", 1000);
+        Launch();
+        const std::vector<Snake::SnakeEnemy*> enemies = Engine::Scenes::FindAll<Snake::SnakeEnemy>();
+        std::vector<int> before;
+        for (const Snake::SnakeEnemy* enemy : enemies) {
+            before.push_back(enemy->Controller().Level().CurrentSnakeLevel());
+        }
+        Tap("UpgradeLength");
+        StepSeconds(2.0f);
+
+        int grown = 0;
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            const int growth = enemies[i]->Controller().Level().CurrentSnakeLevel() - before[i];
+            EXPECT_TRUE(growth == 0 || growth == 1) << growth;
+            grown += growth;
+        }
+        if (grown > 0) {
+            levelsInStep.push_back(index + 1);
+        }
+    }
+    EXPECT_GE(levelsInStep.size(), 3u) << fmt::format("{}", fmt::join(levelsInStep, ", "));
 }
 
 } // namespace
