@@ -197,5 +197,24 @@ TEST_F(AdsServiceTest, AVideoLeftEarlyIsUnpaidUnlessItsRewardFollows) {
     }
 }
 
+TEST_F(AdsServiceTest, AVideoAskedForWhileTheLastAwaitsItsRewardLeavesThatRewardToTheLast) {
+    int firstPaid = 0;
+    int secondPaid = 0;
+    int secondUnpaid = 0;
+    ads->ShowRewarded(
+        "first", [&] { ++firstPaid; }, nullptr);
+    Tap("CloseAd");
+    // Long enough for the next video to load, and well within the wait for the first one's reward.
+    StepSeconds(0.5f);
+    ads->ShowRewarded(
+        "second", [&] { ++secondPaid; }, [&] { ++secondUnpaid; });
+    Network().RewardedVideo.OnRewarded.Raise({});
+    Tap("CloseAd");
+    StepSeconds(2.5f);
+    EXPECT_EQ(firstPaid, 1);
+    EXPECT_EQ(secondPaid, 0);
+    EXPECT_EQ(secondUnpaid, 1);
+}
+
 } // namespace
 } // namespace Testing

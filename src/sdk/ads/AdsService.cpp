@@ -69,6 +69,10 @@ public:
 
     void OnFailed() { Settle(_onUnpaid); }
 
+    /// Closed unrewarded, and still within the wait.
+    bool IsAwaitingReward() const { return _isClosed && !_isSettled; }
+    bool IsSettled() const { return _isSettled; }
+
 private:
     void Settle(const Action& outcome) {
         if (!std::exchange(_isSettled, true) && outcome) {
@@ -134,6 +138,7 @@ void AdsService::Update() {
 void AdsService::Dispose() {
     _listener.EndLife();
     _rewardedChecker.reset();
+    _awaitingReward.clear();
     Tessivar::HideBanner();
 }
 
@@ -148,7 +153,13 @@ void AdsService::SubscribeToSdk() {
     Tessivar::OnAdClosed.Add(&_listener, [this](AdType type) { OnAdClosed_Handler(type); });
     Tessivar::OnAdShowFailed.Add(&_listener, [this](AdType type) { OnAdShowFailed_Handler(type); });
     Tessivar::OnRewardedVideoAdRewarded.Add(&_listener, [this] {
-        if (_rewardedChecker) {
+        // Rewards come in the order of the videos, so a late one belongs to the oldest video that awaits it.
+        std::erase_if(_awaitingReward, [](const auto& checker) { return checker->IsSettled(); });
+        if (!_awaitingReward.empty()) {
+            const std::shared_ptr<RewardedChecker> oldest = _awaitingReward.front();
+            _awaitingReward.erase(_awaitingReward.begin());
+            oldest->OnRewarded();
+        } else if (_rewardedChecker) {
             _rewardedChecker->OnRewarded();
         }
     });
@@ -238,7 +249,10 @@ void AdsService::ShowRewarded(const std::string& placement, Action callback, Act
         checker->OnFailed();
         return;
     }
-    if (_rewardedChecker) {
+    if (_rewardedChecker && _rewardedChecker->IsAwaitingReward()) {
+        // A video that has been watched may still be paid while the next one plays.
+        _awaitingReward.push_back(std::move(_rewardedChecker));
+    } else if (_rewardedChecker) {
         _rewardedChecker->OnFailed();
     }
     _rewardedChecker = std::move(checker);

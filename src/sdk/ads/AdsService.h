@@ -7,8 +7,10 @@
 #include "framework/hub/IService.h"
 #include "sdk/advertising/AdType.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace UI {
 class AdLoadingScreen;
@@ -106,6 +108,8 @@ private:
     Engine::Object _listener;
     Engine::Action _interstitialClosedCallback;
     std::shared_ptr<RewardedChecker> _rewardedChecker;
+    /// Videos before the current one that have closed and may still be rewarded, oldest first.
+    std::vector<std::shared_ptr<RewardedChecker>> _awaitingReward;
     Engine::Ref<UI::AdLoadingScreen> _adLoadingScreen;
     /// From Init on.
     std::optional<Timer> _timer;
