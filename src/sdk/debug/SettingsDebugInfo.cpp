@@ -29,6 +29,11 @@ std::string Title(DebugSettingsPanel::Page page) {
     }
 }
 
+std::string_view WithoutScheme(std::string_view link) {
+    const std::size_t end = link.find("://");
+    return end == std::string_view::npos ? link : link.substr(end + 3);
+}
+
 } // namespace
 
 void MediationInfo::Info::Describe(Fields& fields) {
@@ -87,13 +92,14 @@ void DebugSettingsPanel::Initialize() {
         AddSwitch("Editor ads", settings.Advertising.IsEditorAdsEnabled);
         AddSwitch("Mediation", settings.Advertising.IsMediationEnabled);
         AddSwitch("Second mediation", settings.Advertising.IsAltMediationEnabled);
-        for (const AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner}) {
-            AddSwitch(EnumName(type), settings.Advertising.IsAdTypeEnabled(type));
-        }
+        AddSwitch("Rewarded video", settings.Advertising.IsAdTypeEnabled(AdType::RewardedVideo));
+        AddSwitch("Interstitial", settings.Advertising.IsAdTypeEnabled(AdType::Interstitial));
+        AddSwitch("Banner", settings.Advertising.IsAdTypeEnabled(AdType::Banner));
         break;
     case Page::PrivacyPolicy:
         AddSwitch("Consent popup", settings.PrivacyPolicy.IsPrivacyPolicyEnabled);
-        AddRow("Link", settings.PrivacyPolicy.AndroidPrivacyPolicyLink);
+        // The scheme adds nothing for a reader, and without it the address fits beside its label.
+        AddRow("Link", WithoutScheme(settings.PrivacyPolicy.AndroidPrivacyPolicyLink));
         break;
     case Page::Mediation:
         AddSecret("App key", settings.Mediation.MediationAndroidAppKey);
